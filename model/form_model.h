@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board.h"
+#include "colour.h"
+#include "palette.h"
+
+namespace irotsumi {
+
+// Every property of the window's controls that the game reads or writes.
+// The window shows these fields; they are the only record of the values.
+struct FormModel {
+  std::array<ColourValue, CellCount> CellColour = StartCellColours();
+  std::array<ColourValue, CellCount> AnswerColour = StartCellColours();
+  std::array<bool, CellCount> AnswerVisible = AllShown();
+  PaletteColours PaletteColour = StartPalette;
+  std::string PuzzleNumberText = "1";
+  std::string MistakeText;
+  std::string TimeText;
+  std::string StatusText;
+  std::int32_t ClockInterval = 100;  // milliseconds; 0 = stopped
+
+  // Light green on the corner-diagonal cells, pink on the middle region,
+  // the standard background everywhere else.
+  static constexpr ColourValue StartColourOf(CellIndex cell) {
+    if (IsCornerDiagonalCell(cell)) return colours::LightGreen;
+    if (InCentralRegion(cell)) return colours::Pink;
+    return DefaultBoxColour;
+  }
+
+  static constexpr std::array<ColourValue, CellCount> StartCellColours() {
+    std::array<ColourValue, CellCount> start{};
+    for (CellIndex cell = 0; cell < CellCount; ++cell) start[cell] = StartColourOf(cell);
+    return start;
+  }
+
+  static constexpr std::array<bool, CellCount> AllShown() {
+    std::array<bool, CellCount> shown{};
+    shown.fill(true);
+    return shown;
+  }
+
+  friend bool operator==(const FormModel&, const FormModel&) = default;
+};
+
+}  // namespace irotsumi
