@@ -3,6 +3,8 @@
 // program, on a private Xvfb. Rounds alternate the two programs (and which
 // goes first in a pair) so that drift of the machine falls on both; the
 // figures are medians, and the comparison is the median of per-pair ratios.
+// The CPU time the program used up to its first frame is read too: on a
+// shared machine it shows how much of the wall time went waiting for a CPU.
 #include <signal.h>
 
 #include <cstdio>
@@ -37,13 +39,25 @@ struct Settings {
 struct Samples {
   std::vector<double> map_ms;
   std::vector<double> frame_ms;
+  std::vector<double> cpu_ms;
+  std::vector<double> wait_ms;
   std::vector<double> rss_mib;
 };
 
 struct Measurement {
   double map_ms = 0;
   double frame_ms = 0;
+  double cpu_ms = 0;   // on a CPU, exec to first frame
+  double wait_ms = 0;  // ready to run but waiting for a CPU, same span
   double rss_mib = 0;
+};
+
+// The per-pair comparisons of subject against reference.
+struct Pairs {
+  std::vector<double> frame_ratio;
+  std::vector<double> cpu_ratio;
+  std::vector<double> rss_ratio;
+  std::vector<double> rss_difference;
 };
 
 void Usage() {
@@ -87,7 +101,8 @@ Measurement MeasureOnce(probe::ScreenWatch& screen, const std::string& display,
           settings.show_output);
       std::this_thread::sleep_for(std::chrono::milliseconds(settings.settle_ms));
       const std::optional<std::int64_t> rss_kib = probe::PeakRssKiB(run.process->Pid());
-      Measurement measured{run.MsToMap(), run.MsToFirstFrame(),
+      Measurement measured{run.MsToMap(), run.MsToFirstFrame(), run.CpuMsToFirstFrame(),
+                           run.WaitMsToFirstFrame(),
                            rss_kib ? static_cast<double>(*rss_kib) / 1024.0 : 0.0};
       probe::EndRun(run, screen);
       if (!rss_kib) throw std::runtime_error(program + " ended before its memory was read");
@@ -102,6 +117,8 @@ Measurement MeasureOnce(probe::ScreenWatch& screen, const std::string& display,
 void Record(Samples& samples, const Measurement& measured) {
   samples.map_ms.push_back(measured.map_ms);
   samples.frame_ms.push_back(measured.frame_ms);
+  samples.cpu_ms.push_back(measured.cpu_ms);
+  samples.wait_ms.push_back(measured.wait_ms);
   samples.rss_mib.push_back(measured.rss_mib);
 }
 
@@ -110,40 +127,52 @@ void PrintSpread(const char* what, const std::vector<double>& values, const char
               unit, probe::Smallest(values), probe::Largest(values));
 }
 
-void PrintReport(const Settings& settings, const std::string& display, const Samples& subject,
-                 const Samples& reference, const std::vector<double>& frame_ratio,
-                 const std::vector<double>& rss_ratio, const std::vector<double>& rss_difference) {
-  std::printf("start-up probe on Xvfb %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
-              "the first frame\n",
-              display.c_str(), settings.rounds, settings.warm_up, settings.settle_ms);
-  std::printf("subject   %s\n", settings.subject.c_str());
-  PrintSpread("exec to window mapped", subject.map_ms, "ms");
-  PrintSpread("exec to first painted frame", subject.frame_ms, "ms");
-  PrintSpread("peak RSS (VmHWM)", subject.rss_mib, "MiB");
-  std::printf("reference %s\n", settings.reference.c_str());
-  PrintSpread("exec to window mapped", reference.map_ms, "ms");
-  PrintSpread("exec to first painted frame", reference.frame_ms, "ms");
-  PrintSpread("peak RSS (VmHWM)", reference.rss_mib, "MiB");
-  std::printf("per pair, subject against reference\n");
-  PrintSpread("first frame, ratio", frame_ratio, "x");
-  PrintSpread("peak RSS, ratio", rss_ratio, "x");
-  PrintSpread("peak RSS, difference", rss_difference, "MiB");
+void PrintProgram(const char* role, const std::string& program, const Samples& samples) {
+  std::printf("%s %s\n", role, program.c_str());
+  PrintSpread("exec to window mapped", samples.map_ms, "ms");
+  PrintSpread("exec to first painted frame", samples.frame_ms, "ms");
+  PrintSpread("  of which on a CPU", samples.cpu_ms, "ms");
+  PrintSpread("  of which waiting for a CPU", samples.wait_ms, "ms");
+  PrintSpread("peak RSS (VmHWM)", samples.rss_mib, "MiB");
+}
 
-  if (!settings.key_values) return;
+void PrintKeyValues(const Samples& subject, const Samples& reference, const Pairs& pairs) {
   const auto line = [](const char* key, double value) { std::printf("%s=%.3f\n", key, value); };
   line("subject_map_ms", probe::Median(subject.map_ms));
   line("subject_frame_ms", probe::Median(subject.frame_ms));
+  line("subject_cpu_ms", probe::Median(subject.cpu_ms));
+  line("subject_wait_ms", probe::Median(subject.wait_ms));
   line("subject_rss_mib", probe::Median(subject.rss_mib));
   line("reference_map_ms", probe::Median(reference.map_ms));
   line("reference_frame_ms", probe::Median(reference.frame_ms));
+  line("reference_cpu_ms", probe::Median(reference.cpu_ms));
+  line("reference_wait_ms", probe::Median(reference.wait_ms));
   line("reference_rss_mib", probe::Median(reference.rss_mib));
-  line("frame_ratio", probe::Median(frame_ratio));
-  line("frame_ratio_min", probe::Smallest(frame_ratio));
-  line("frame_ratio_max", probe::Largest(frame_ratio));
-  line("rss_ratio", probe::Median(rss_ratio));
-  line("rss_difference_mib", probe::Median(rss_difference));
-  line("rss_difference_min_mib", probe::Smallest(rss_difference));
-  line("rss_difference_max_mib", probe::Largest(rss_difference));
+  line("frame_ratio", probe::Median(pairs.frame_ratio));
+  line("frame_ratio_min", probe::Smallest(pairs.frame_ratio));
+  line("frame_ratio_max", probe::Largest(pairs.frame_ratio));
+  line("cpu_ratio", probe::Median(pairs.cpu_ratio));
+  line("cpu_ratio_min", probe::Smallest(pairs.cpu_ratio));
+  line("cpu_ratio_max", probe::Largest(pairs.cpu_ratio));
+  line("rss_ratio", probe::Median(pairs.rss_ratio));
+  line("rss_difference_mib", probe::Median(pairs.rss_difference));
+  line("rss_difference_min_mib", probe::Smallest(pairs.rss_difference));
+  line("rss_difference_max_mib", probe::Largest(pairs.rss_difference));
+}
+
+void PrintReport(const Settings& settings, const std::string& display, const Samples& subject,
+                 const Samples& reference, const Pairs& pairs) {
+  std::printf("start-up probe on Xvfb %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
+              "the first frame\n",
+              display.c_str(), settings.rounds, settings.warm_up, settings.settle_ms);
+  PrintProgram("subject  ", settings.subject, subject);
+  PrintProgram("reference", settings.reference, reference);
+  std::printf("per pair, subject against reference\n");
+  PrintSpread("first frame, ratio", pairs.frame_ratio, "x");
+  PrintSpread("CPU to first frame, ratio", pairs.cpu_ratio, "x");
+  PrintSpread("peak RSS, ratio", pairs.rss_ratio, "x");
+  PrintSpread("peak RSS, difference", pairs.rss_difference, "MiB");
+  if (settings.key_values) PrintKeyValues(subject, reference, pairs);
 }
 
 int Run(const Settings& settings) {
@@ -159,9 +188,7 @@ int Run(const Settings& settings) {
   }
   Samples subject;
   Samples reference;
-  std::vector<double> frame_ratio;
-  std::vector<double> rss_ratio;
-  std::vector<double> rss_difference;
+  Pairs pairs;
   for (int round = 0; round < settings.rounds; ++round) {
     // Odd pairs start with the reference, so that neither program always
     // runs on the heels of the other.
@@ -170,12 +197,12 @@ int Run(const Settings& settings) {
     if (round % 2 == 1) std::swap(first, second);
     Record(subject, first);
     Record(reference, second);
-    frame_ratio.push_back(first.frame_ms / second.frame_ms);
-    rss_ratio.push_back(first.rss_mib / second.rss_mib);
-    rss_difference.push_back(first.rss_mib - second.rss_mib);
+    pairs.frame_ratio.push_back(first.frame_ms / second.frame_ms);
+    pairs.cpu_ratio.push_back(first.cpu_ms / second.cpu_ms);
+    pairs.rss_ratio.push_back(first.rss_mib / second.rss_mib);
+    pairs.rss_difference.push_back(first.rss_mib - second.rss_mib);
   }
-  PrintReport(settings, server.Display(), subject, reference, frame_ratio, rss_ratio,
-              rss_difference);
+  PrintReport(settings, server.Display(), subject, reference, pairs);
   return 0;
 }
 

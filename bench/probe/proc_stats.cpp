@@ -34,15 +34,18 @@ std::optional<std::int64_t> TicksNs(pid_t pid) {
   return (utime + stime) * (1'000'000'000 / sysconf(_SC_CLK_TCK));
 }
 
-std::int64_t RunNs(pid_t pid) {
-  std::int64_t total = 0;
+// Adds up the first two fields of each live thread's schedstat: time on a
+// CPU and time waiting for one.
+void AddSchedstats(pid_t pid, CpuTime& time) {
   std::error_code error;
   for (const auto& task : std::filesystem::directory_iterator(ProcPath(pid, "task"), error)) {
     std::ifstream schedstat(task.path() / "schedstat");
     std::int64_t on_cpu_ns = 0;
-    if (schedstat >> on_cpu_ns) total += on_cpu_ns;
+    std::int64_t waiting_ns = 0;
+    if (!(schedstat >> on_cpu_ns >> waiting_ns)) continue;
+    time.run_ns += on_cpu_ns;
+    time.wait_ns += waiting_ns;
   }
-  return total;
 }
 
 }  // namespace
@@ -62,7 +65,10 @@ std::optional<std::int64_t> PeakRssKiB(pid_t pid) {
 std::optional<CpuTime> ReadCpuTime(pid_t pid) {
   const std::optional<std::int64_t> ticks = TicksNs(pid);
   if (!ticks) return std::nullopt;
-  return CpuTime{*ticks, RunNs(pid)};
+  CpuTime time;
+  time.ticks_ns = *ticks;
+  AddSchedstats(pid, time);
+  return time;
 }
 
 }  // namespace probe

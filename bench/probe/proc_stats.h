@@ -18,6 +18,9 @@ struct CpuTime {
   // The sum of /proc/<pid>/task/*/schedstat: exact to the nanosecond, but
   // only for the threads still alive.
   std::int64_t run_ns = 0;
+  // From the same file: time the live threads were ready to run but waited
+  // for a CPU. On a loaded machine this is what stretches wall times.
+  std::int64_t wait_ns = 0;
 };
 
 std::optional<CpuTime> ReadCpuTime(pid_t pid);

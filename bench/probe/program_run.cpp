@@ -39,6 +39,7 @@ ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
     throw NoFrameInTime(program + " painted no window in time");
   }
   run.frame = *frame;
+  if (const std::optional<CpuTime> cpu = ReadCpuTime(process.Pid())) run.cpu_at_frame = *cpu;
   return run;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "proc_stats.h"
 #include "screen_watch.h"
 
 namespace probe {
@@ -16,9 +17,12 @@ struct ProgramRun {
   std::unique_ptr<ChildProcess> process;
   Clock::time_point started;  // just before fork and exec
   FirstFrame frame;
+  CpuTime cpu_at_frame;  // read as soon as the frame showed
 
   double MsToMap() const;
   double MsToFirstFrame() const;
+  double CpuMsToFirstFrame() const { return static_cast<double>(cpu_at_frame.run_ns) / 1e6; }
+  double WaitMsToFirstFrame() const { return static_cast<double>(cpu_at_frame.wait_ns) / 1e6; }
 };
 
 // The program was still running at the deadline without a painted frame:
