@@ -51,15 +51,22 @@ bool Parse(int argc, char* argv[], Settings& settings) {
     const std::string arg = argv[k];
     const bool has_value = k + 1 < argc;
     std::pair<int, int> point;
-    if (arg == "--seconds" && has_value) settings.seconds = std::atof(argv[++k]);
+    if (arg == "--seconds" && has_value)
+      settings.seconds = std::atof(argv[++k]);
     else if (arg == "--click-in-window" && has_value && ParsePoint(argv[++k], point))
       settings.click = point;
-    else if (arg == "--settle-ms" && has_value) settings.settle_ms = std::atoi(argv[++k]);
-    else if (arg == "--timeout-ms" && has_value) settings.timeout_ms = std::atoi(argv[++k]);
-    else if (arg == "--show-output") settings.show_output = true;
-    else if (arg == "--key-values") settings.key_values = true;
-    else if (!arg.empty() && arg[0] != '-' && settings.program.empty()) settings.program = arg;
-    else return false;
+    else if (arg == "--settle-ms" && has_value)
+      settings.settle_ms = std::atoi(argv[++k]);
+    else if (arg == "--timeout-ms" && has_value)
+      settings.timeout_ms = std::atoi(argv[++k]);
+    else if (arg == "--show-output")
+      settings.show_output = true;
+    else if (arg == "--key-values")
+      settings.key_values = true;
+    else if (!arg.empty() && arg[0] != '-' && settings.program.empty())
+      settings.program = arg;
+    else
+      return false;
   }
   return !settings.program.empty() && settings.seconds > 0;
 }
@@ -76,8 +83,8 @@ void Watch(probe::ChildProcess& process, double seconds) {
                                       std::chrono::duration<double>(seconds));
   while (Clock::now() < end) {
     if (process.HasExited()) throw std::runtime_error("the program ended during the measurement");
-    std::this_thread::sleep_for(std::min<Clock::duration>(end - Clock::now(),
-                                                          std::chrono::milliseconds(100)));
+    std::this_thread::sleep_for(
+        std::min<Clock::duration>(end - Clock::now(), std::chrono::milliseconds(100)));
   }
 }
 

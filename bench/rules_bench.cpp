@@ -7,8 +7,8 @@
 #include <string>
 
 #include "model/colour.h"
-#include "rules/rules.h"
 #include "rules/number_text.h"
+#include "rules/rules.h"
 
 namespace {
 

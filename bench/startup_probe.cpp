@@ -75,14 +75,22 @@ bool Parse(int argc, char* argv[], Settings& settings) {
   for (int k = 1; k < argc; ++k) {
     const std::string arg = argv[k];
     const bool has_value = k + 1 < argc;
-    if (arg == "--rounds" && has_value) settings.rounds = std::atoi(argv[++k]);
-    else if (arg == "--warm-up" && has_value) settings.warm_up = std::atoi(argv[++k]);
-    else if (arg == "--settle-ms" && has_value) settings.settle_ms = std::atoi(argv[++k]);
-    else if (arg == "--timeout-ms" && has_value) settings.timeout_ms = std::atoi(argv[++k]);
-    else if (arg == "--show-output") settings.show_output = true;
-    else if (arg == "--key-values") settings.key_values = true;
-    else if (!arg.empty() && arg[0] != '-') programs.push_back(arg);
-    else return false;
+    if (arg == "--rounds" && has_value)
+      settings.rounds = std::atoi(argv[++k]);
+    else if (arg == "--warm-up" && has_value)
+      settings.warm_up = std::atoi(argv[++k]);
+    else if (arg == "--settle-ms" && has_value)
+      settings.settle_ms = std::atoi(argv[++k]);
+    else if (arg == "--timeout-ms" && has_value)
+      settings.timeout_ms = std::atoi(argv[++k]);
+    else if (arg == "--show-output")
+      settings.show_output = true;
+    else if (arg == "--key-values")
+      settings.key_values = true;
+    else if (!arg.empty() && arg[0] != '-')
+      programs.push_back(arg);
+    else
+      return false;
   }
   if (programs.size() != 2 || settings.rounds < 1 || settings.warm_up < 0) return false;
   settings.subject = programs[0];
@@ -123,8 +131,8 @@ void Record(Samples& samples, const Measurement& measured) {
 }
 
 void PrintSpread(const char* what, const std::vector<double>& values, const char* unit) {
-  std::printf("  %-34s median %8.2f %-4s (min %.2f, max %.2f)\n", what, probe::Median(values),
-              unit, probe::Smallest(values), probe::Largest(values));
+  std::printf("  %-34s median %8.2f %-4s (min %.2f, max %.2f)\n", what, probe::Median(values), unit,
+              probe::Smallest(values), probe::Largest(values));
 }
 
 void PrintProgram(const char* role, const std::string& program, const Samples& samples) {
@@ -162,9 +170,10 @@ void PrintKeyValues(const Samples& subject, const Samples& reference, const Pair
 
 void PrintReport(const Settings& settings, const std::string& display, const Samples& subject,
                  const Samples& reference, const Pairs& pairs) {
-  std::printf("start-up probe on Xvfb %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
-              "the first frame\n",
-              display.c_str(), settings.rounds, settings.warm_up, settings.settle_ms);
+  std::printf(
+      "start-up probe on Xvfb %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
+      "the first frame\n",
+      display.c_str(), settings.rounds, settings.warm_up, settings.settle_ms);
   PrintProgram("subject  ", settings.subject, subject);
   PrintProgram("reference", settings.reference, reference);
   std::printf("per pair, subject against reference\n");

@@ -77,7 +77,9 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const Options& 
   }
 }
 
-ChildProcess::~ChildProcess() { Stop(SIGKILL, std::chrono::milliseconds(0)); }
+ChildProcess::~ChildProcess() {
+  Stop(SIGKILL, std::chrono::milliseconds(0));
+}
 
 bool ChildProcess::HasExited() {
   if (reaped_) return true;

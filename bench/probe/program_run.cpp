@@ -13,8 +13,12 @@ double MsBetween(Clock::time_point from, Clock::time_point to) {
 
 }  // namespace
 
-double ProgramRun::MsToMap() const { return MsBetween(started, frame.mapped); }
-double ProgramRun::MsToFirstFrame() const { return MsBetween(started, frame.painted); }
+double ProgramRun::MsToMap() const {
+  return MsBetween(started, frame.mapped);
+}
+double ProgramRun::MsToFirstFrame() const {
+  return MsBetween(started, frame.painted);
+}
 
 ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
                                 const std::string& program, std::chrono::milliseconds timeout,
@@ -30,8 +34,8 @@ ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
   run.started = Clock::now();
   run.process = std::make_unique<ChildProcess>(std::vector<std::string>{program}, options);
   ChildProcess& process = *run.process;
-  const std::optional<FirstFrame> frame = screen.WaitForFirstFrame(
-      run.started + timeout, [&process] { return !process.HasExited(); });
+  const std::optional<FirstFrame> frame =
+      screen.WaitForFirstFrame(run.started + timeout, [&process] { return !process.HasExited(); });
   if (!frame) {
     const bool ended = process.HasExited();
     process.Stop(SIGKILL, std::chrono::milliseconds(0));

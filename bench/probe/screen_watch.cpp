@@ -60,14 +60,17 @@ ScreenWatch::ScreenWatch(const std::string& display) {
   xcb_flush(connection_);
 }
 
-ScreenWatch::~ScreenWatch() { xcb_disconnect(connection_); }
+ScreenWatch::~ScreenWatch() {
+  xcb_disconnect(connection_);
+}
 
 xcb_generic_event_t* ScreenWatch::NextEvent(Clock::time_point deadline) {
   xcb_flush(connection_);
   for (;;) {
     if (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) return event;
     if (xcb_connection_has_error(connection_)) throw std::runtime_error("lost the X server");
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return nullptr;
     pollfd readable{xcb_get_file_descriptor(connection_), POLLIN, 0};
     if (poll(&readable, 1, static_cast<int>(left.count())) == 0) return nullptr;
@@ -170,8 +173,8 @@ bool ScreenWatch::ClickAndWaitForRepaint(const MappedWindow& window, int x, int 
   xcb_damage_create(connection_, damage, window.id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
   constexpr std::uint8_t LeftButton = 1;
   xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_,
-                      static_cast<std::int16_t>(window.x + x), static_cast<std::int16_t>(window.y + y),
-                      0);
+                      static_cast<std::int16_t>(window.x + x),
+                      static_cast<std::int16_t>(window.y + y), 0);
   xcb_test_fake_input(connection_, XCB_BUTTON_PRESS, LeftButton, XCB_CURRENT_TIME, root_, 0, 0, 0);
   xcb_test_fake_input(connection_, XCB_BUTTON_RELEASE, LeftButton, XCB_CURRENT_TIME, root_, 0, 0,
                       0);

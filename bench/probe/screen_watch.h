@@ -52,8 +52,7 @@ class ScreenWatch {
 
   // A left click at (x, y) inside `window`, through the XTEST extension;
   // true when the window draws anything before `deadline` after it.
-  bool ClickAndWaitForRepaint(const MappedWindow& window, int x, int y,
-                              Clock::time_point deadline);
+  bool ClickAndWaitForRepaint(const MappedWindow& window, int x, int y, Clock::time_point deadline);
 
  private:
   // Reads the next event before `deadline`; null when none came.

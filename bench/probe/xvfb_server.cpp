@@ -63,6 +63,8 @@ XvfbServer::XvfbServer() {
   close(ready_pipe[0]);
 }
 
-XvfbServer::~XvfbServer() { server_->Stop(SIGTERM, std::chrono::milliseconds(2000)); }
+XvfbServer::~XvfbServer() {
+  server_->Stop(SIGTERM, std::chrono::milliseconds(2000));
+}
 
 }  // namespace probe
