@@ -7,6 +7,12 @@ namespace {
 
 constexpr std::size_t LongestText = 1 << 20;
 
+int Take(int wanted, int& left) {
+  const int taken = std::min(wanted, left);
+  left -= taken;
+  return taken;
+}
+
 }  // namespace
 
 std::uint8_t EventReader::Byte() { return at_ < bytes_.size() ? bytes_[at_++] : 0; }
@@ -37,7 +43,7 @@ bool EventReader::Next(Event& event) {
     case 0x1D: {
       event.kind = EventKind::Ticks;
       const int high = Byte();
-      event.count = high * 256 + Byte();
+      event.count = Take(high * 256 + Byte(), ticks_left_);
       return true;
     }
     case 0x1E: event.kind = EventKind::TypePuzzleNumber; break;
@@ -49,14 +55,16 @@ bool EventReader::Next(Event& event) {
       const int high = Byte();
       const std::size_t repeats = static_cast<std::size_t>(high * 256 + Byte());
       const std::string piece = Text(Byte());
-      for (std::size_t k = 0; k < repeats && event.text.size() + piece.size() <= LongestText; ++k)
+      const std::size_t longest = std::min(LongestText, repeated_text_left_);
+      for (std::size_t k = 0; k < repeats && event.text.size() + piece.size() <= longest; ++k)
         event.text += piece;
+      repeated_text_left_ -= event.text.size();
       return true;
     }
     default:
       if (code < 0x40) {
         event.kind = EventKind::Ticks;
-        event.count = 1;
+        event.count = Take(1, ticks_left_);
       } else {
         event.kind = EventKind::ClickCell;
         event.cell = static_cast<CellIndex>((code - 0x40) % CellCount);

@@ -47,6 +47,9 @@ struct Event {
 //                        hi*256+lo times (at most 1 MiB)
 //   23-3F  one tick
 //   40-FF  click cell (byte - 0x40) mod 49
+// One input asks for at most 40,000 ticks and 1 MiB of repeated text in
+// all: enough to reach the top of the clock and to type a megabyte, few
+// enough that every input plays in a fraction of a second.
 class EventReader {
  public:
   explicit EventReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
@@ -60,6 +63,8 @@ class EventReader {
 
   std::span<const std::uint8_t> bytes_;
   std::size_t at_ = 0;
+  int ticks_left_ = 40'000;
+  std::size_t repeated_text_left_ = 1 << 20;
 };
 
 // A short description for failure messages, like "ClickCell 17".

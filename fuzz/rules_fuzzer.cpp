@@ -45,7 +45,7 @@ class FuzzedGame {
   void Play(const Event& event) {
     ++events_;
     event_ = &event;
-    const FormModel form_before = form_;
+    const FormModel form_before = CopyOfForm(ReadsNumberText(event.kind));
     const GameState state_before = state_;
     const int beeps_before = beep_.count;
     Apply(event, form_before, state_before);
@@ -68,7 +68,7 @@ class FuzzedGame {
       case EventKind::PressPalette:
         PressPaletteBox(state_, event.slot);
         PressPaletteBox(shadow_state_, event.slot);
-        if (!(form_ == form_before)) Fail("a press on a palette box changed the window");
+        if (!(CopyOfForm(false) == form_before)) Fail("a press on a palette box changed the window");
         return;
       case EventKind::ClickPalette:
         ClickPaletteBox(form_, state_, event.slot);
@@ -109,6 +109,20 @@ class FuzzedGame {
     }
   }
 
+  static bool ReadsNumberText(EventKind kind) {
+    return kind == EventKind::SetPuzzle || kind == EventKind::StepUp || kind == EventKind::StepDown;
+  }
+
+  // A copy of the window's fields. The puzzle-number text can be a
+  // megabyte long, so it is copied only when asked for.
+  FormModel CopyOfForm(bool with_number_text) {
+    std::string number_text = std::move(form_.PuzzleNumberText);
+    FormModel copy = form_;
+    form_.PuzzleNumberText = std::move(number_text);
+    if (with_number_text) copy.PuzzleNumberText = form_.PuzzleNumberText;
+    return copy;
+  }
+
   void PlaySetPuzzle(const FormModel& form_before, const GameState& state_before) {
     const std::optional<double> number = ReadNumberText(form_.PuzzleNumberText);
     const bool names_puzzle = number && PuzzleCatalogue::Find(*number) != nullptr;
@@ -136,6 +150,8 @@ class FuzzedGame {
   // A stepper leaves a text that is no number as it is; otherwise it
   // writes a text that reads back as the stepped or held value.
   void CheckStep(const std::string& text_before, int direction) {
+    if (form_.PuzzleNumberText != shadow_form_.PuzzleNumberText)
+      Fail("the steppers wrote different texts in the game and its shadow");
     const std::optional<double> before = ReadNumberText(text_before);
     if (!before) {
       if (form_.PuzzleNumberText != text_before) Fail("a stepper changed a text that is no number");
@@ -150,8 +166,8 @@ class FuzzedGame {
   }
 
   // The window delivers ticks only while the clock runs. Each tick changes
-  // only the seconds and the two time texts, so those are checked tick by
-  // tick and everything else once after the run.
+  // only the seconds and the two time texts, so the seconds and the time
+  // box are checked tick by tick and everything else once after the run.
   void PlayTicks(int count) {
     for (int tick = 0; tick < count && form_.ClockInterval != 0; ++tick) {
       const std::int16_t before = state_.ElapsedSeconds;
@@ -160,9 +176,7 @@ class FuzzedGame {
       time_text_typed_ = false;
       if (state_.ElapsedSeconds != std::min<int>(before + 1, TopOfClock))
         Fail("a tick did not add one second, or did not hold at the top of the clock");
-      if (form_.TimeText != state_.ClockText ||
-          state_.ClockText != ComposeTimeText(state_.ElapsedSeconds))
-        Fail("after a tick the time box does not show the clock");
+      if (form_.TimeText != state_.ClockText) Fail("after a tick the time box does not show the clock");
     }
     if (state_.ElapsedSeconds == TopOfClock && state_.ClockText != " 9: 6: 7")
       Fail("the top of the clock does not read \" 9: 6: 7\"");
@@ -213,10 +227,16 @@ class FuzzedGame {
       Fail("the mistake-count box does not show the count");
 
     // Only the two boxes that nothing reads may differ from the shadow game.
-    FormModel shadow = shadow_form_;
-    shadow.MistakeText = form_.MistakeText;
-    shadow.TimeText = form_.TimeText;
-    if (!(shadow == form_) || !(shadow_state_ == state_) || shadow_beep_.count != beep_.count)
+    // The puzzle-number text, which can be a megabyte, is compared in full
+    // only after the steppers, the one place that writes it.
+    if (form_.CellColour != shadow_form_.CellColour ||
+        form_.AnswerColour != shadow_form_.AnswerColour ||
+        form_.AnswerVisible != shadow_form_.AnswerVisible ||
+        !(form_.PaletteColour == shadow_form_.PaletteColour) ||
+        form_.PuzzleNumberText.size() != shadow_form_.PuzzleNumberText.size() ||
+        form_.StatusText != shadow_form_.StatusText ||
+        form_.ClockInterval != shadow_form_.ClockInterval || !(state_ == shadow_state_) ||
+        beep_.count != shadow_beep_.count)
       Fail("text typed into the mistake-count or time box changed the game");
   }
 

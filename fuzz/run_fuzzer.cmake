@@ -24,5 +24,5 @@ execute_process(
 
 file(GLOB findings ${WORK}/artifacts/*)
 if(NOT status EQUAL 0 OR findings)
-  message(FATAL_ERROR "fuzzer finding (exit status ${status}): ${findings}")
+  message(FATAL_ERROR "libFuzzer reported a finding (exit status ${status}); the input is kept in: ${findings}")
 endif()
