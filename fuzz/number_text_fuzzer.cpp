@@ -39,7 +39,9 @@ std::string Show(double value) {
   return buffer;
 }
 
-bool SameDouble(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameDouble(double a, double b) {
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 bool IsPlainWholeNumeral(std::string_view text) {
   if (!text.empty() && text.front() == '-') text.remove_prefix(1);
@@ -83,7 +85,8 @@ void CheckWritten(std::string_view input, double value) {
     char exact[400];
     std::snprintf(exact, sizeof exact, "%.0f", value == 0 ? 0.0 : value);
     if (!IsPlainWholeNumeral(written) || written != exact)
-      Fail(input, "whole " + Show(value) + " written as \"" + written + "\", not \"" + exact + "\"");
+      Fail(input,
+           "whole " + Show(value) + " written as \"" + written + "\", not \"" + exact + "\"");
   } else if (SignificantDigits(written) != FewestRoundTripDigits(value)) {
     Fail(input, Show(value) + " written as \"" + written + "\", which is not its shortest form");
   }

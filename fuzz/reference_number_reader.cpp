@@ -63,16 +63,16 @@ Kind KindOf(char32_t code, char& ascii) {
 // "1.", "1.5") or a point and a fraction (".5").
 enum State {
   Reject,
-  Lead,       // only spaces so far
-  Signed,     // a sign
-  Whole,      // digits                     accepting
-  WholePoint, // digits and a point         accepting
-  LonePoint,  // a point with no digit before it
-  Fraction,   // digits after a point       accepting
-  ExpMark,    // e or E
-  ExpSigned,  // e and a sign
-  ExpDigits,  // the exponent's digits      accepting
-  Trail,      // spaces after a numeral     accepting
+  Lead,        // only spaces so far
+  Signed,      // a sign
+  Whole,       // digits                     accepting
+  WholePoint,  // digits and a point         accepting
+  LonePoint,   // a point with no digit before it
+  Fraction,    // digits after a point       accepting
+  ExpMark,     // e or E
+  ExpSigned,   // e and a sign
+  ExpDigits,   // the exponent's digits      accepting
+  Trail,       // spaces after a numeral     accepting
   StateCount
 };
 
@@ -81,20 +81,22 @@ constexpr bool Accepting(State state) {
          state == Trail;
 }
 
-//                                    Space   Sign       Digit      Point       Exponent Other
+// clang-format off
+//                    Space      Sign       Digit      Point       Exponent   Other
 constexpr State Next[StateCount][KindCount] = {
-    /* Reject     */ {Reject, Reject, Reject, Reject, Reject, Reject},
-    /* Lead       */ {Lead, Signed, Whole, LonePoint, Reject, Reject},
-    /* Signed     */ {Reject, Reject, Whole, LonePoint, Reject, Reject},
-    /* Whole      */ {Trail, Reject, Whole, WholePoint, ExpMark, Reject},
-    /* WholePoint */ {Trail, Reject, Fraction, Reject, ExpMark, Reject},
-    /* LonePoint  */ {Reject, Reject, Fraction, Reject, Reject, Reject},
-    /* Fraction   */ {Trail, Reject, Fraction, Reject, ExpMark, Reject},
-    /* ExpMark    */ {Reject, ExpSigned, ExpDigits, Reject, Reject, Reject},
-    /* ExpSigned  */ {Reject, Reject, ExpDigits, Reject, Reject, Reject},
-    /* ExpDigits  */ {Trail, Reject, ExpDigits, Reject, Reject, Reject},
-    /* Trail      */ {Trail, Reject, Reject, Reject, Reject, Reject},
+    /* Reject     */ {Reject,    Reject,    Reject,    Reject,     Reject,    Reject},
+    /* Lead       */ {Lead,      Signed,    Whole,     LonePoint,  Reject,    Reject},
+    /* Signed     */ {Reject,    Reject,    Whole,     LonePoint,  Reject,    Reject},
+    /* Whole      */ {Trail,     Reject,    Whole,     WholePoint, ExpMark,   Reject},
+    /* WholePoint */ {Trail,     Reject,    Fraction,  Reject,     ExpMark,   Reject},
+    /* LonePoint  */ {Reject,    Reject,    Fraction,  Reject,     Reject,    Reject},
+    /* Fraction   */ {Trail,     Reject,    Fraction,  Reject,     ExpMark,   Reject},
+    /* ExpMark    */ {Reject,    ExpSigned, ExpDigits, Reject,     Reject,    Reject},
+    /* ExpSigned  */ {Reject,    Reject,    ExpDigits, Reject,     Reject,    Reject},
+    /* ExpDigits  */ {Trail,     Reject,    ExpDigits, Reject,     Reject,    Reject},
+    /* Trail      */ {Trail,     Reject,    Reject,    Reject,     Reject,    Reject},
 };
+// clang-format on
 
 constexpr bool InMantissa(State state) {
   return state == Whole || state == WholePoint || state == Fraction;

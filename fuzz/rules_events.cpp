@@ -15,7 +15,9 @@ int Take(int wanted, int& left) {
 
 }  // namespace
 
-std::uint8_t EventReader::Byte() { return at_ < bytes_.size() ? bytes_[at_++] : 0; }
+std::uint8_t EventReader::Byte() {
+  return at_ < bytes_.size() ? bytes_[at_++] : 0;
+}
 
 std::string EventReader::Text(std::size_t length) {
   length = std::min(length, bytes_.size() - at_);
@@ -36,20 +38,36 @@ bool EventReader::Next(Event& event) {
     return true;
   }
   switch (code) {
-    case 0x18: event.kind = EventKind::SetPuzzle; return true;
-    case 0x19: event.kind = EventKind::StepUp; return true;
-    case 0x1A: event.kind = EventKind::StepDown; return true;
-    case 0x1B: event.kind = EventKind::ToggleAnswers; return true;
+    case 0x18:
+      event.kind = EventKind::SetPuzzle;
+      return true;
+    case 0x19:
+      event.kind = EventKind::StepUp;
+      return true;
+    case 0x1A:
+      event.kind = EventKind::StepDown;
+      return true;
+    case 0x1B:
+      event.kind = EventKind::ToggleAnswers;
+      return true;
     case 0x1D: {
       event.kind = EventKind::Ticks;
       const int high = Byte();
       event.count = Take(high * 256 + Byte(), ticks_left_);
       return true;
     }
-    case 0x1E: event.kind = EventKind::TypePuzzleNumber; break;
-    case 0x1F: event.kind = EventKind::AppendPuzzleNumber; break;
-    case 0x20: event.kind = EventKind::TypeMistakeText; break;
-    case 0x21: event.kind = EventKind::TypeTimeText; break;
+    case 0x1E:
+      event.kind = EventKind::TypePuzzleNumber;
+      break;
+    case 0x1F:
+      event.kind = EventKind::AppendPuzzleNumber;
+      break;
+    case 0x20:
+      event.kind = EventKind::TypeMistakeText;
+      break;
+    case 0x21:
+      event.kind = EventKind::TypeTimeText;
+      break;
     case 0x22: {
       event.kind = EventKind::TypePuzzleNumber;
       const int high = Byte();
@@ -79,19 +97,32 @@ std::string Describe(const Event& event) {
   const std::string slot = " " + std::to_string(event.slot);
   const std::string text = " (" + std::to_string(event.text.size()) + " bytes)";
   switch (event.kind) {
-    case EventKind::PressAndClickPalette: return "PressAndClickPalette" + slot;
-    case EventKind::PressPalette: return "PressPalette" + slot;
-    case EventKind::ClickPalette: return "ClickPalette" + slot;
-    case EventKind::SetPuzzle: return "SetPuzzle";
-    case EventKind::StepUp: return "StepUp";
-    case EventKind::StepDown: return "StepDown";
-    case EventKind::ToggleAnswers: return "ToggleAnswers";
-    case EventKind::Ticks: return "Ticks " + std::to_string(event.count);
-    case EventKind::TypePuzzleNumber: return "TypePuzzleNumber" + text;
-    case EventKind::AppendPuzzleNumber: return "AppendPuzzleNumber" + text;
-    case EventKind::TypeMistakeText: return "TypeMistakeText" + text;
-    case EventKind::TypeTimeText: return "TypeTimeText" + text;
-    case EventKind::ClickCell: return "ClickCell " + std::to_string(event.cell);
+    case EventKind::PressAndClickPalette:
+      return "PressAndClickPalette" + slot;
+    case EventKind::PressPalette:
+      return "PressPalette" + slot;
+    case EventKind::ClickPalette:
+      return "ClickPalette" + slot;
+    case EventKind::SetPuzzle:
+      return "SetPuzzle";
+    case EventKind::StepUp:
+      return "StepUp";
+    case EventKind::StepDown:
+      return "StepDown";
+    case EventKind::ToggleAnswers:
+      return "ToggleAnswers";
+    case EventKind::Ticks:
+      return "Ticks " + std::to_string(event.count);
+    case EventKind::TypePuzzleNumber:
+      return "TypePuzzleNumber" + text;
+    case EventKind::AppendPuzzleNumber:
+      return "AppendPuzzleNumber" + text;
+    case EventKind::TypeMistakeText:
+      return "TypeMistakeText" + text;
+    case EventKind::TypeTimeText:
+      return "TypeTimeText" + text;
+    case EventKind::ClickCell:
+      return "ClickCell " + std::to_string(event.cell);
   }
   return "?";
 }

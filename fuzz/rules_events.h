@@ -19,11 +19,11 @@ enum class EventKind {
   StepUp,
   StepDown,
   ToggleAnswers,
-  Ticks,                 // `count` ticks of the clock, delivered while it runs
-  TypePuzzleNumber,      // the puzzle-number box's text becomes `text`
-  AppendPuzzleNumber,    // `text` typed at the end of the puzzle-number box
-  TypeMistakeText,       // typed into the mistake-count box, which nothing reads
-  TypeTimeText,          // typed into the time box, which nothing reads
+  Ticks,               // `count` ticks of the clock, delivered while it runs
+  TypePuzzleNumber,    // the puzzle-number box's text becomes `text`
+  AppendPuzzleNumber,  // `text` typed at the end of the puzzle-number box
+  TypeMistakeText,     // typed into the mistake-count box, which nothing reads
+  TypeTimeText,        // typed into the time box, which nothing reads
   ClickCell,
 };
 

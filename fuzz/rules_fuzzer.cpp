@@ -47,18 +47,34 @@ void PlayOn(Game& game, const Event& event) {
       PressPaletteBox(state, event.slot);
       ClickPaletteBox(form, state, event.slot);
       return;
-    case EventKind::PressPalette: return PressPaletteBox(state, event.slot);
-    case EventKind::ClickPalette: return ClickPaletteBox(form, state, event.slot);
-    case EventKind::SetPuzzle: return SetPuzzle(form, state);
-    case EventKind::StepUp: return StepUp(form);
-    case EventKind::StepDown: return StepDown(form);
-    case EventKind::ToggleAnswers: return ToggleAnswers(form);
-    case EventKind::Ticks: return;
-    case EventKind::TypePuzzleNumber: form.PuzzleNumberText = event.text; return;
-    case EventKind::AppendPuzzleNumber: form.PuzzleNumberText += event.text; return;
-    case EventKind::TypeMistakeText: form.MistakeText = event.text; return;
-    case EventKind::TypeTimeText: form.TimeText = event.text; return;
-    case EventKind::ClickCell: return ClickCell(form, state, game.beep, event.cell);
+    case EventKind::PressPalette:
+      return PressPaletteBox(state, event.slot);
+    case EventKind::ClickPalette:
+      return ClickPaletteBox(form, state, event.slot);
+    case EventKind::SetPuzzle:
+      return SetPuzzle(form, state);
+    case EventKind::StepUp:
+      return StepUp(form);
+    case EventKind::StepDown:
+      return StepDown(form);
+    case EventKind::ToggleAnswers:
+      return ToggleAnswers(form);
+    case EventKind::Ticks:
+      return;
+    case EventKind::TypePuzzleNumber:
+      form.PuzzleNumberText = event.text;
+      return;
+    case EventKind::AppendPuzzleNumber:
+      form.PuzzleNumberText += event.text;
+      return;
+    case EventKind::TypeMistakeText:
+      form.MistakeText = event.text;
+      return;
+    case EventKind::TypeTimeText:
+      form.TimeText = event.text;
+      return;
+    case EventKind::ClickCell:
+      return ClickCell(form, state, game.beep, event.cell);
   }
 }
 
@@ -141,19 +157,29 @@ class FuzzedGame {
           Fail("after a press and click the selection box differs from the clicked box");
         return;
       case EventKind::PressPalette:
-        if (!(CopyOfForm(false) == form_before)) Fail("a press on a palette box changed the window");
+        if (!(CopyOfForm(false) == form_before))
+          Fail("a press on a palette box changed the window");
         return;
-      case EventKind::SetPuzzle: return CheckSetPuzzle(form_before, state_before);
-      case EventKind::StepUp: return CheckStep(form_before.PuzzleNumberText, +1);
-      case EventKind::StepDown: return CheckStep(form_before.PuzzleNumberText, -1);
+      case EventKind::SetPuzzle:
+        return CheckSetPuzzle(form_before, state_before);
+      case EventKind::StepUp:
+        return CheckStep(form_before.PuzzleNumberText, +1);
+      case EventKind::StepDown:
+        return CheckStep(form_before.PuzzleNumberText, -1);
       case EventKind::ToggleAnswers:
         if (form.AnswerVisible[1] == form_before.AnswerVisible[1])
           Fail("the show-answer button did not switch the answer layer");
         return;
-      case EventKind::TypeMistakeText: mistake_text_typed_ = true; return;
-      case EventKind::TypeTimeText: time_text_typed_ = true; return;
-      case EventKind::ClickCell: return CheckClickCell(event.cell, form_before, state_before);
-      default: return;
+      case EventKind::TypeMistakeText:
+        mistake_text_typed_ = true;
+        return;
+      case EventKind::TypeTimeText:
+        time_text_typed_ = true;
+        return;
+      case EventKind::ClickCell:
+        return CheckClickCell(event.cell, form_before, state_before);
+      default:
+        return;
     }
   }
 
@@ -191,8 +217,8 @@ class FuzzedGame {
       if (text != text_before) Fail("a stepper changed a text that is no number");
       return;
     }
-    const double expected = direction > 0 ? (*before >= 100 ? 100 : *before + 1)
-                                          : (*before <= 1 ? 1 : *before - 1);
+    const double expected =
+        direction > 0 ? (*before >= 100 ? 100 : *before + 1) : (*before <= 1 ? 1 : *before - 1);
     const std::optional<double> after = ReadNumberText(text);
     if (!after || *after != expected)
       Fail("a stepper wrote \"" + text.substr(0, 40) +
@@ -254,7 +280,8 @@ class FuzzedGame {
     const FormModel& form = main_.form;
     const FormModel& shadow = shadow_.form;
     if (form.CellColour != shadow.CellColour || form.AnswerColour != shadow.AnswerColour ||
-        form.AnswerVisible != shadow.AnswerVisible || !(form.PaletteColour == shadow.PaletteColour) ||
+        form.AnswerVisible != shadow.AnswerVisible ||
+        !(form.PaletteColour == shadow.PaletteColour) ||
         form.PuzzleNumberText.size() != shadow.PuzzleNumberText.size() ||
         form.StatusText != shadow.StatusText || form.ClockInterval != shadow.ClockInterval ||
         !(main_.state == shadow_.state) || main_.beep.count != shadow_.beep.count)
