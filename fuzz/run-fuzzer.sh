@@ -2,9 +2,10 @@
 # Runs one fuzz target for a bounded time from a copy of its committed
 # seeds, so the fuzzer never writes into the source tree. Fails on any
 # finding: a crash, a broken check, a hang, a leak or too much memory.
-# Usage: run-fuzzer.sh FUZZER SEEDS WORK SECONDS
+# Usage: run-fuzzer.sh FUZZER SEEDS WORK SECONDS [LIBFUZZER-FLAG...]
 set -euo pipefail
 fuzzer=$1 seeds=$2 work=$3 seconds=$4
+shift 4
 
 rm -rf "$work"
 mkdir -p "$work/corpus" "$work/artifacts"
@@ -14,9 +15,8 @@ cp -R "$seeds/." "$work/corpus/"
 # the log after a finding, are printed.
 log=$work/fuzz.log
 status=0
-"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
-  -print_final_stats=1 -artifact_prefix="$work/artifacts/" "$work/corpus" >"$log" 2>&1 ||
-  status=$?
+"$fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$work/artifacts/" "$@" "$work/corpus" >"$log" 2>&1 || status=$?
 
 if [[ $status -ne 0 || -n $(ls -A "$work/artifacts") ]]; then
   tail -n 60 "$log"
