@@ -47,7 +47,7 @@ std::optional<std::string> ToAscii(std::string_view text) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// True when `numeral` is exactly: [sign] (digits [. digits] | . digits)
+// True when `numeral` is exactly: [sign] (digits [. [digits]] | . digits)
 // [(e|E) [sign] digits].
 bool IsDecimalNumeral(std::string_view numeral) {
   std::size_t at = 0;
