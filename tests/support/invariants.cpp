@@ -19,22 +19,27 @@ bool IsPaletteColour(ColourValue colour) {
 std::vector<std::string> BrokenInvariants(const FormModel& form, const GameState& state,
                                           bool laid_out) {
   std::vector<std::string> broken;
-  const auto expect = [&](bool holds, std::string what) {
-    if (!holds) broken.push_back(std::move(what));
+  // The fuzzers call this after every event: build a message only for
+  // what is broken.
+  const auto expect = [&](bool holds, const char* what) {
+    if (!holds) broken.emplace_back(what);
+  };
+  const auto expect_of_cell = [&](bool holds, const char* what, CellIndex cell) {
+    if (!holds) broken.push_back(std::string(what) + " (cell " + std::to_string(cell) + ")");
   };
 
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
-    const std::string where = " (cell " + std::to_string(cell) + ")";
     if (laid_out) {
-      expect(IsPaletteColour(form.AnswerColour[cell]), "answer is no palette colour" + where);
-      expect(IsPaletteColour(form.CellColour[cell]) || form.CellColour[cell] == EmptyCellColour,
-             "cell is neither empty nor a palette colour" + where);
+      expect_of_cell(IsPaletteColour(form.AnswerColour[cell]), "answer is no palette colour", cell);
+      expect_of_cell(
+          IsPaletteColour(form.CellColour[cell]) || form.CellColour[cell] == EmptyCellColour,
+          "cell is neither empty nor a palette colour", cell);
     } else {
       // Before the first set-up nothing has touched the board or answers.
-      expect(form.CellColour[cell] == FormModel::StartColourOf(cell),
-             "cell changed before any set-up" + where);
-      expect(form.AnswerColour[cell] == FormModel::StartColourOf(cell),
-             "answer changed before any set-up" + where);
+      expect_of_cell(form.CellColour[cell] == FormModel::StartColourOf(cell),
+                     "cell changed before any set-up", cell);
+      expect_of_cell(form.AnswerColour[cell] == FormModel::StartColourOf(cell),
+                     "answer changed before any set-up", cell);
     }
   }
   expect(std::all_of(form.AnswerVisible.begin(), form.AnswerVisible.end(),
@@ -42,8 +47,8 @@ std::vector<std::string> BrokenInvariants(const FormModel& form, const GameState
          "answer swatches differ in visibility");
 
   for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
-    expect(form.PaletteColour[slot] == StartPalette[slot],
-           "palette slot " + std::to_string(slot) + " changed");
+    if (form.PaletteColour[slot] != StartPalette[slot])
+      broken.push_back("palette slot " + std::to_string(slot) + " changed");
   const ColourValue selection = form.PaletteColour[SelectionSlot];
   expect(selection == colours::Silver || IsPaletteColour(selection),
          "selection box holds neither silver nor a palette colour");
