@@ -80,6 +80,10 @@ const LabelSpec Labels[] = {
 
 }  // namespace
 
+// The labels are created before every other control, so all of them lie
+// beneath; among themselves a later one lies above an earlier one, which
+// keeps the coloured Label3 and Label8 whole where a neighbour's box
+// touches them.
 void Form1::CreateLabels() {
   for (const LabelSpec& spec : Labels) {
     const QString caption = QString::fromUtf8(spec.caption);
@@ -97,8 +101,6 @@ void Form1::CreateLabels() {
     if (spec.background) colours.setColor(QPalette::Window, ToQColor(*spec.background, colours));
     label->setPalette(colours);
     label->setAutoFillBackground(true);
-    // Every box, text box and button lies above the labels.
-    label->lower();
     if (spec.name == std::string_view("Label3")) status_ = label;
   }
 }
