@@ -100,6 +100,10 @@ geometry=$(xdotool getwindowgeometry "$window")
 [[ $geometry == *"Position: $left,$top "* && $geometry == *"Geometry: 617x657"* ]] ||
   fail "window not at $left,$top in 617 x 657: $geometry"
 
+# The caption exactly, with nothing appended by the toolkit.
+caption=$(xdotool getwindowname "$window")
+[[ $caption == "tesserinギャラリー　イロツミＫＲ45TV" ]] || fail "window caption: $caption"
+
 # First frame: the top-left cell in light green, the frame in dark yellow
 # one pixel inside the client area's 8,8, the background just outside it.
 wait_for_pixel 18 18 "192 255 192" "cell 0 before set-up"
