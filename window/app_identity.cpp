@@ -6,7 +6,9 @@
 #include "accessibility.h"
 
 // The resources live in a static library, so they are brought in by name.
-static void LoadWindowResources() { Q_INIT_RESOURCE(window); }
+static void LoadWindowResources() {
+  Q_INIT_RESOURCE(window);
+}
 
 namespace irotsumi {
 

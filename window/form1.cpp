@@ -37,8 +37,10 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this, [this] { Run([this] { SetPuzzle(form_, state_); }); });
-  connect(showAnswers_, &QPushButton::clicked, this, [this] { Run([this] { ToggleAnswers(form_); }); });
+  connect(setUp_, &QPushButton::clicked, this,
+          [this] { Run([this] { SetPuzzle(form_, state_); }); });
+  connect(showAnswers_, &QPushButton::clicked, this,
+          [this] { Run([this] { ToggleAnswers(form_); }); });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
   connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
   connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });

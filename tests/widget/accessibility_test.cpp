@@ -9,7 +9,9 @@
 namespace irotsumi::testing {
 namespace {
 
-QString NameOf(QAccessibleInterface* control) { return control->text(QAccessible::Name); }
+QString NameOf(QAccessibleInterface* control) {
+  return control->text(QAccessible::Name);
+}
 
 using AccessibilityTest = Form1Test;
 
@@ -21,7 +23,7 @@ TEST_F(AccessibilityTest, CellsAndPaletteBoxesHaveNamesThatFollowTheGame) {
   ASSERT_EQ(board->childCount(), 49);
   ASSERT_EQ(palette->childCount(), 8);
 
-  const QString names[] = {QStringLiteral("赤"), QStringLiteral("青"), QStringLiteral("黄"),
+  const QString names[] = {QStringLiteral("赤"), QStringLiteral("青"),   QStringLiteral("黄"),
                            QStringLiteral("橙"), QStringLiteral("水色"), QStringLiteral("紫"),
                            QStringLiteral("緑")};
   for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(NameOf(palette->child(slot)), names[slot]);
@@ -49,8 +51,10 @@ TEST_F(AccessibilityTest, ButtonsTextBoxesAndLabelsSpeakTheirOwnTexts) {
   const struct {
     const char* control;
     QString name;
-  } buttons[] = {{"Command1", QStringLiteral("問題セット")}, {"Command2", QStringLiteral("解答を見る")},
-                 {"Command3", QStringLiteral("▲")}, {"Command4", QStringLiteral("▼")}};
+  } buttons[] = {{"Command1", QStringLiteral("問題セット")},
+                 {"Command2", QStringLiteral("解答を見る")},
+                 {"Command3", QStringLiteral("▲")},
+                 {"Command4", QStringLiteral("▼")}};
   for (const auto& [control, name] : buttons)
     EXPECT_EQ(NameOf(QAccessible::queryAccessibleInterface(Find(control))), name) << control;
 

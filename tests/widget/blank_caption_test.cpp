@@ -40,7 +40,8 @@ TEST_F(BlankCaptionTest, CaptionKeepsItsTextAndShowsTheLastCharacterRightOfTheBo
     const auto& last = runs.back();
     EXPECT_FALSE(words.blank);
     EXPECT_TRUE(runs[1].blank);
-    EXPECT_LE(words.left + words.width, box.left() + 1) << expected.label << ": words before the box";
+    EXPECT_LE(words.left + words.width, box.left() + 1)
+        << expected.label << ": words before the box";
     EXPECT_GE(last.left, box.right()) << expected.label << ": last character right of the box";
     EXPECT_LE(last.left + last.width, label->width() + 0.01) << expected.label << ": not cut off";
 

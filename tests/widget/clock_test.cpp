@@ -1,8 +1,8 @@
 // The clock: still until the first set-up, a tick a second after it, and
 // stopped for good by the tenth wrong touch.
+#include <QLabel>
 #include <QTest>
 #include <QTimer>
-#include <QLabel>
 
 #include "form1_fixture.h"
 
@@ -36,7 +36,8 @@ TEST_F(ClockTest, TicksEverySecondAfterSetUpAndStopsAtTheTenthWrongTouch) {
   EXPECT_EQ(beep.count, 10);
   EXPECT_EQ(TextOf("Text2"), QStringLiteral("10"));
   EXPECT_EQ(TextOf("Text3"), QString());
-  EXPECT_EQ(Find<QLabel>("Label3")->text(), QStringLiteral("お手つきを１０回したのでやり直しです。"));
+  EXPECT_EQ(Find<QLabel>("Label3")->text(),
+            QStringLiteral("お手つきを１０回したのでやり直しです。"));
   QTest::qWait(1300);
   EXPECT_EQ(TextOf("Text3"), QString()) << "no tick after the stop";
 
@@ -53,7 +54,8 @@ TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {
   for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
     ChoosePaletteColour(slot);
     for (CellIndex cell = 0; cell < CellCount; ++cell)
-      if (model.CellColour[cell] == EmptyCellColour && model.AnswerColour[cell] == StartPalette[slot])
+      if (model.CellColour[cell] == EmptyCellColour &&
+          model.AnswerColour[cell] == StartPalette[slot])
         ClickCell(cell);
   }
   EXPECT_EQ(beep.count, 1);

@@ -12,8 +12,12 @@ namespace {
 constexpr ColourValue DarkYellow = 0x00008080;
 
 // The same pixel offsets as the layout: bands of 9 px every 48 px from 8.
-constexpr int BandMiddle(int band) { return 8 + 48 * band + 4; }
-constexpr int CellMiddle(int index) { return 16 + 48 * index + 20; }
+constexpr int BandMiddle(int band) {
+  return 8 + 48 * band + 4;
+}
+constexpr int CellMiddle(int index) {
+  return 16 + 48 * index + 20;
+}
 
 // The decoration's colour rule for the piece of an inner band between two
 // neighbouring cells.
@@ -84,9 +88,11 @@ TEST_F(ColoursTest, BarsCoverEachCellsOuterRingAndLeaveItsInsideFree) {
     const QColor cellColour = Rgb(form->Model().CellColour[cell]);
     // The outer ring shows the bar beside it, the pixel one step out.
     EXPECT_EQ(shot.pixelColor(rect.left() + 20, rect.top()),
-              shot.pixelColor(rect.left() + 20, rect.top() - 1)) << cell;
+              shot.pixelColor(rect.left() + 20, rect.top() - 1))
+        << cell;
     EXPECT_EQ(shot.pixelColor(rect.right(), rect.top() + 20),
-              shot.pixelColor(rect.right() + 1, rect.top() + 20)) << cell;
+              shot.pixelColor(rect.right() + 1, rect.top() + 20))
+        << cell;
     // No bar is in a palette colour, so on a given cell the ring stands out.
     if (cellColour != Rgb(EmptyCellColour)) {
       EXPECT_NE(shot.pixelColor(rect.left() + 20, rect.top()), cellColour) << cell;
@@ -147,8 +153,10 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
     const char* label;
     QColor background;
   } labels[] = {
-      {"Label9", QColor(192, 192, 0)},   {"Label3", QColor(192, 192, 255)},
-      {"Label8", QColor(192, 192, 0)},   {"Label6", QColor(192, 255, 192)},
+      {"Label9", QColor(192, 192, 0)},
+      {"Label3", QColor(192, 192, 255)},
+      {"Label8", QColor(192, 192, 0)},
+      {"Label6", QColor(192, 255, 192)},
       {"Label1", form->palette().color(QPalette::Window)},
   };
   for (const auto& [label, background] : labels) {
@@ -162,8 +170,10 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
   EXPECT_GE(face.red(), 230);
   EXPECT_LE(face.green(), 140);
   EXPECT_LE(face.blue(), 140);
-  const QColor plain = shot.pixelColor(Find("Command2")->geometry().left() + 6, setUp.center().y() + 48);
-  EXPECT_LT(std::abs(plain.red() - plain.green()), 10) << "the other buttons keep the style's colour";
+  const QColor plain =
+      shot.pixelColor(Find("Command2")->geometry().left() + 6, setUp.center().y() + 48);
+  EXPECT_LT(std::abs(plain.red() - plain.green()), 10)
+      << "the other buttons keep the style's colour";
 }
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(EventsTest, PaletteReportsThePressAtOnceAndTheClickOnReleaseOverTheSameBo
 
 TEST_F(EventsTest, DoubleClickIsTwoPressesAndClicks) {
   SetUpPuzzle();
-  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {}, CellInWindow(GivenCellOfPuzzle1).center());
+  QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
+                     CellInWindow(GivenCellOfPuzzle1).center());
   EXPECT_EQ(TextOf("Text2"), QStringLiteral("2"));
   EXPECT_EQ(beep.count, 2);
 }
@@ -155,7 +156,8 @@ TEST_F(EventsTest, AnOperationLeavesAnUnchangedBoxAndItsCursorAlone) {
 TEST_F(EventsTest, LabelsPictureAndBackgroundCallNothing) {
   const FormModel before = form->Model();
   const GameState stateBefore = form->State();
-  for (const char* name : {"Label9", "Label3", "Label6", "Picture4"}) ClickAt(Find(name)->geometry().center());
+  for (const char* name : {"Label9", "Label3", "Label6", "Picture4"})
+    ClickAt(Find(name)->geometry().center());
   ClickAt(QPoint(612, 650));  // the window's own background
   ClickAt(QPoint(300, 420));  // between the palette and the lines below
   EXPECT_EQ(form->Model(), before);

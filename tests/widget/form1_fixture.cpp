@@ -40,8 +40,12 @@ void Form1Test::ReleaseAt(QPoint place, Qt::MouseButton button) {
   QTest::mouseRelease(form->windowHandle(), button, {}, place);
 }
 
-QImage Form1Test::Grab() const { return form->grab().toImage(); }
+QImage Form1Test::Grab() const {
+  return form->grab().toImage();
+}
 
-QColor Rgb(ColourValue colour) { return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour)); }
+QColor Rgb(ColourValue colour) {
+  return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
 
 }  // namespace irotsumi::testing

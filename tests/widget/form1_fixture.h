@@ -70,12 +70,12 @@ QColor Rgb(ColourValue colour);
 
 // Readable failure messages for Qt's texts and colours.
 QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 inline void PrintTo(const QColor& colour, std::ostream* out) {
   *out << "rgb(" << colour.red() << ", " << colour.green() << ", " << colour.blue() << ")";
 }
 QT_END_NAMESPACE
 
-namespace irotsumi::testing {
-
-}  // namespace irotsumi::testing
+namespace irotsumi::testing {}  // namespace irotsumi::testing
