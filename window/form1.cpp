@@ -16,6 +16,9 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
   // Every control keeps its place, so the window keeps its size.
   setFixedSize(617, 657);
   move(105, 99);
+  // The window's default font is the same Japanese face as the texts, so
+  // the buttons need no second face loaded.
+  setFont(fonts_[TextFont::WindowDefault]);
 
   // Created bottom first: the labels lie beneath everything else.
   CreateLabels();
