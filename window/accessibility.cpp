@@ -1,0 +1,167 @@
+#include "accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "board_geometry.h"
+#include "board_view.h"
+#include "colour_names.h"
+#include "palette_view.h"
+
+namespace irotsumi {
+namespace {
+
+// One painted box of a board or palette view: a cell or a palette box.
+template <typename View>
+class PaintedBoxAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  PaintedBoxAccessible(View* view, int index) : view_(view), index_(index) {}
+
+  bool isValid() const override { return !view_.isNull(); }
+  QObject* object() const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(view_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name && isValid() ? Name() : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect box = BoxRect();
+    return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override { return {}; }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& action) override {
+    if (action == pressAction() && isValid()) Press();
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ protected:
+  virtual QString Name() const = 0;
+  virtual QRect BoxRect() const = 0;
+  virtual void Press() = 0;
+
+  QPointer<View> view_;
+  int index_;
+};
+
+class CellAccessible final : public PaintedBoxAccessible<BoardView> {
+ public:
+  using PaintedBoxAccessible::PaintedBoxAccessible;
+
+ protected:
+  // "3行2列のマス（空き）", and the answer while the swatches show it.
+  QString Name() const override {
+    const auto cell = static_cast<CellIndex>(index_);
+    const ColourValue colour = view_->CellColourShown(cell);
+    QString name =
+        QStringLiteral("%1行%2列のマス（%3）")
+            .arg(RowOf(cell) + 1)
+            .arg(ColumnOf(cell) + 1)
+            .arg(colour == EmptyCellColour ? QStringLiteral("空き") : ColourName(colour));
+    if (view_->AnswerShown(cell))
+      name += QStringLiteral("、答えは") + ColourName(view_->AnswerColourShown(cell));
+    return name;
+  }
+  QRect BoxRect() const override {
+    return board_geometry::CellRect(static_cast<CellIndex>(index_));
+  }
+  void Press() override { view_->ClickFromAccessibility(static_cast<CellIndex>(index_)); }
+};
+
+class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
+ public:
+  using PaintedBoxAccessible::PaintedBoxAccessible;
+
+ protected:
+  PaletteSlot Slot() const { return PaletteSlots[static_cast<std::size_t>(index_)]; }
+  // The colour's name; the selection box says which colour is in hand.
+  QString Name() const override {
+    const ColourValue colour = view_->ColourShown(Slot());
+    if (Slot() != SelectionSlot) return ColourName(colour);
+    return QStringLiteral("選択色（%1）")
+        .arg(colour == EmptyCellColour ? QStringLiteral("なし") : ColourName(colour));
+  }
+  QRect BoxRect() const override { return PaletteView::BoxRect(Slot()); }
+  void Press() override { view_->ClickFromAccessibility(Slot()); }
+};
+
+// A painted view with its boxes as children. The children are registered
+// with Qt's accessibility cache and removed with the view.
+template <typename View, typename Child, int Count>
+class PaintedViewAccessible final : public QAccessibleWidget {
+ public:
+  PaintedViewAccessible(View* view, const QString& name)
+      : QAccessibleWidget(view, QAccessible::Grouping), name_(name) {}
+  ~PaintedViewAccessible() override {
+    for (QAccessible::Id id : ids_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? name_ : QAccessibleWidget::text(kind);
+  }
+  int childCount() const override { return Count; }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= Count) return nullptr;
+    QAccessible::Id& id = ids_[static_cast<std::size_t>(index)];
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new Child(static_cast<View*>(widget()), index));
+    return QAccessible::accessibleInterface(id);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (int index = 0; index < Count; ++index)
+      if (ids_[static_cast<std::size_t>(index)] != 0 &&
+          QAccessible::accessibleInterface(ids_[static_cast<std::size_t>(index)]) == child)
+        return index;
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int index = 0; index < Count; ++index) {
+      QAccessibleInterface* box = child(index);
+      if (box->rect().contains(x, y)) return box;
+    }
+    return nullptr;
+  }
+
+ private:
+  QString name_;
+  mutable std::array<QAccessible::Id, Count> ids_{};
+};
+
+using BoardAccessible = PaintedViewAccessible<BoardView, CellAccessible, CellCount>;
+using PaletteAccessible = PaintedViewAccessible<PaletteView, PaletteBoxAccessible, PaletteBoxCount>;
+
+QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
+  if (className == QLatin1String("irotsumi::BoardView"))
+    return new BoardAccessible(static_cast<BoardView*>(object), QStringLiteral("盤面"));
+  if (className == QLatin1String("irotsumi::PaletteView"))
+    return new PaletteAccessible(static_cast<PaletteView*>(object), QStringLiteral("使用する色"));
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(CreateAccessible);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace irotsumi

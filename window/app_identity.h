@@ -1,0 +1,11 @@
+#pragma once
+
+class QApplication;
+
+namespace irotsumi {
+
+// The program's name and version, its style and its accessibility
+// support; every program that shows Form1 calls this first.
+void ConfigureApplication(QApplication& application);
+
+}  // namespace irotsumi

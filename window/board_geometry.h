@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+#include <array>
+
+#include "model/board.h"
+#include "model/colour.h"
+#include "twips.h"
+
+namespace irotsumi::board_geometry {
+
+// The board with its frame, in the window: the bars cover 120 to 5295
+// twips in both directions.
+inline constexpr QRect Area = TwipsRect(120, 120, 5175, 5175);
+
+// A cell, 41 px, in board coordinates (relative to Area).
+QRect CellRect(CellIndex cell);
+
+// The answer swatch, 25 px, in the middle of its cell.
+QRect SwatchRect(CellIndex cell);
+
+// One bar of the decoration, in board coordinates.
+struct Bar {
+  QRect rect;
+  ColourValue colour;
+};
+
+inline constexpr int BarCount = 60;
+
+// All bars, the lowest first: painting them in this order leaves the upper
+// bar on top where two overlap.
+const std::array<Bar, BarCount>& BarsBottomFirst();
+
+}  // namespace irotsumi::board_geometry

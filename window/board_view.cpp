@@ -1,0 +1,106 @@
+#include "board_view.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "board_geometry.h"
+#include "pointer_pixel.h"
+#include "qt_colour.h"
+
+namespace irotsumi {
+
+using board_geometry::BarsBottomFirst;
+using board_geometry::CellRect;
+using board_geometry::SwatchRect;
+
+BoardView::BoardView(const FormModel& start, QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Board"));
+  setGeometry(board_geometry::Area);
+  // The bars and cells cover every pixel, so nothing beneath is painted.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  for (CellIndex cell = 0; cell < CellCount; ++cell) shown_[cell] = LookOf(start, cell);
+}
+
+BoardView::CellLook BoardView::LookOf(const FormModel& form, CellIndex cell) {
+  return {form.CellColour[cell], form.AnswerColour[cell], form.AnswerVisible[cell]};
+}
+
+void BoardView::Show(const FormModel& form) {
+  for (CellIndex cell = 0; cell < CellCount; ++cell) {
+    CellLook look = LookOf(form, cell);
+    if (look == shown_[cell]) continue;
+    // A hidden swatch's colour is not on screen; remember it but paint
+    // only when something visible changed.
+    const bool visibleChange =
+        look.cellColour != shown_[cell].cellColour ||
+        look.answerVisible != shown_[cell].answerVisible ||
+        (look.answerVisible && look.answerColour != shown_[cell].answerColour);
+    shown_[cell] = look;
+    if (visibleChange) {
+      update(CellRect(cell));
+      AnnounceNameChange(cell);
+    }
+  }
+}
+
+std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
+  // The bars lie above the cells' outer pixel ring and fill every gap.
+  for (const auto& bar : BarsBottomFirst())
+    if (bar.rect.contains(point)) return std::nullopt;
+  for (CellIndex cell = 0; cell < CellCount; ++cell) {
+    if (!CellRect(cell).contains(point)) continue;
+    // A shown swatch takes the press itself, and nothing is bound to it.
+    if (shown_[cell].answerVisible && SwatchRect(cell).contains(point)) return std::nullopt;
+    return cell;
+  }
+  return std::nullopt;
+}
+
+void BoardView::ClickFromAccessibility(CellIndex cell) {
+  emit CellClicked(cell);
+}
+
+void BoardView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRegion& dirty = event->region();
+  const QPalette& palette = this->palette();
+  for (CellIndex cell = 0; cell < CellCount; ++cell) {
+    const QRect cellRect = CellRect(cell);
+    if (!dirty.intersects(cellRect)) continue;
+    const CellLook& look = shown_[cell];
+    painter.fillRect(cellRect, ToQColor(look.cellColour, palette));
+    if (look.answerVisible)
+      painter.fillRect(SwatchRect(cell), ToQColor(look.answerColour, palette));
+  }
+  for (const auto& bar : BarsBottomFirst())
+    if (dirty.intersects(bar.rect)) painter.fillRect(bar.rect, ToQColor(bar.colour, palette));
+}
+
+void BoardView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  leftPressed_ = true;
+  pressedCell_ = CellAt(PixelAt(event->position()));
+}
+
+void BoardView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !leftPressed_) return;
+  leftPressed_ = false;
+  const std::optional<CellIndex> pressed = pressedCell_;
+  pressedCell_.reset();
+  // A click is a press and a release on the same cell.
+  if (pressed && CellAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
+}
+
+void BoardView::AnnounceNameChange(CellIndex cell) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this);
+  if (board == nullptr) return;
+  if (QAccessibleInterface* child = board->child(cell)) {
+    QAccessibleEvent changed(child, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+}  // namespace irotsumi

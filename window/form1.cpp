@@ -1,0 +1,100 @@
+#include "form1.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "board_view.h"
+#include "palette_view.h"
+#include "rules/rules.h"
+
+namespace irotsumi {
+
+Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep), clock_(this) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("tesserinギャラリー\u3000イロツミＫＲ45TV"));
+  // Every control keeps its place, so the window keeps its size.
+  setFixedSize(617, 657);
+  move(105, 99);
+  // The window's default font is the same Japanese face as the texts, so
+  // the buttons need no second face loaded.
+  setFont(fonts_[TextFont::WindowDefault]);
+
+  // Created bottom first: the labels lie beneath everything else.
+  CreateLabels();
+  CreatePicture();
+  board_ = new BoardView(form_, this);
+  palette_ = new PaletteView(form_, this);
+  CreateTextBoxes();
+  CreateButtons();
+
+  clock_.setObjectName(QStringLiteral("Timer1"));
+  // A precise timer keeps a long game from drifting.
+  clock_.setTimerType(Qt::PreciseTimer);
+  BindEvents();
+
+  // Load: the clock stands still until the first set-up.
+  Run([this] { StartUp(form_, state_); });
+}
+
+Form1::~Form1() = default;
+
+void Form1::BindEvents() {
+  connect(setUp_, &QPushButton::clicked, this,
+          [this] { Run([this] { SetPuzzle(form_, state_); }); });
+  connect(showAnswers_, &QPushButton::clicked, this,
+          [this] { Run([this] { ToggleAnswers(form_); }); });
+  connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
+  connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
+  connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });
+
+  connect(palette_, &PaletteView::BoxPressed, this, [this](int slot) {
+    Run([&] { PressPaletteBox(state_, static_cast<PaletteSlot>(slot)); });
+  });
+  connect(palette_, &PaletteView::BoxClicked, this, [this](int slot) {
+    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); });
+  });
+  connect(board_, &BoardView::CellClicked, this, [this](int cell) {
+    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); });
+  });
+
+  // Whatever the player types is in its field at once; the edits call no
+  // operation.
+  for (BoundText& text : texts_) {
+    connect(text.box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
+      text.shown = typed.toStdString();
+      form_.*text.field = text.shown;
+    });
+  }
+}
+
+void Form1::ShowModel() {
+  board_->Show(form_);
+  palette_->Show(form_);
+  // A box whose field did not change is left alone, so the player's cursor
+  // and selection survive.
+  for (BoundText& text : texts_) {
+    const std::string& field = form_.*text.field;
+    if (field == text.shown) continue;
+    text.shown = field;
+    text.box->setText(QString::fromStdString(field));
+  }
+  if (form_.StatusText != shownStatus_) {
+    shownStatus_ = form_.StatusText;
+    status_->setText(QString::fromStdString(shownStatus_));
+  }
+  FollowClockInterval();
+}
+
+void Form1::FollowClockInterval() {
+  if (form_.ClockInterval == armedInterval_) return;
+  armedInterval_ = form_.ClockInterval;
+  if (armedInterval_ == 0) {
+    clock_.stop();
+  } else {
+    // The first tick comes a whole interval after the change.
+    clock_.start(armedInterval_);
+  }
+}
+
+}  // namespace irotsumi

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "model/form_model.h"
+#include "model/game_state.h"
+#include "rules/beep_service.h"
+#include "window_fonts.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace irotsumi {
+
+class BoardView;
+class PaletteView;
+
+// The game's one window. It owns the two records of a game, runs an
+// operation for each bound event and then brings on screen what the
+// operation changed, and nothing else.
+class Form1 final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Form1(BeepService& beep, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  const FormModel& Model() const { return form_; }
+  const GameState& State() const { return state_; }
+
+ private:
+  // A text box bound both ways to its field.
+  struct BoundText {
+    QLineEdit* box = nullptr;
+    std::string FormModel::*field = nullptr;
+    std::string shown;  // the text the box holds, as the field last saw it
+  };
+
+  void CreateLabels();
+  void CreateTextBoxes();
+  void CreateButtons();
+  void CreatePicture();
+  void BindEvents();
+  QLineEdit* CreateTextBox(const char* name, QRect geometry, TextFont font, BoundText& binding);
+
+  // Runs an operation, then shows what it changed.
+  template <typename Operation>
+  void Run(Operation&& operation) {
+    operation();
+    ShowModel();
+  }
+  void ShowModel();
+  void FollowClockInterval();
+
+  FormModel form_;
+  GameState state_;
+  BeepService& beep_;
+  const WindowFonts fonts_;
+
+  BoardView* board_ = nullptr;
+  PaletteView* palette_ = nullptr;
+  std::array<BoundText, 3> texts_;  // Text1, Text2, Text3
+  QLabel* status_ = nullptr;        // Label3
+  std::string shownStatus_;
+  QPushButton* setUp_ = nullptr;        // Command1
+  QPushButton* showAnswers_ = nullptr;  // Command2
+  QPushButton* stepUp_ = nullptr;       // Command3
+  QPushButton* stepDown_ = nullptr;     // Command4
+
+  QTimer clock_;           // Timer1, a child of the window
+  int armedInterval_ = 0;  // what the timer runs at; 0 = stopped
+};
+
+}  // namespace irotsumi

@@ -1,0 +1,165 @@
+// The controls of the window, each at its place and size, with its
+// caption, colours and font. Created once; none moves afterwards.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+#include <optional>
+
+#include "blank_caption_label.h"
+#include "board_view.h"
+#include "form1.h"
+#include "palette_view.h"
+#include "qt_colour.h"
+#include "twips.h"
+
+namespace irotsumi {
+namespace {
+
+namespace ink {
+constexpr ColourValue Red = colours::Red;
+constexpr ColourValue Orange = colours::Orange;
+constexpr ColourValue LightGreen = colours::LightGreen;
+constexpr ColourValue DarkYellow = 0x00008080;
+constexpr ColourValue DullYellow = 0x0000C0C0;
+constexpr ColourValue MidGreen = 0x0000C000;
+constexpr ColourValue DarkGreen = 0x00008000;
+constexpr ColourValue DarkRed = 0x000000C0;
+constexpr ColourValue LightBlue = 0x00FFC0C0;
+constexpr ColourValue SoftBlue = 0x00FF8080;
+}  // namespace ink
+
+enum class Caption { Wrapped, WithBlank };
+
+struct LabelDesign {
+  const char* name;
+  QRect geometry;
+  const char* caption;                    // UTF-8
+  std::optional<ColourValue> text;        // none: the standard text colour
+  std::optional<ColourValue> background;  // none: the standard background
+  TextFont font;
+  Qt::Alignment alignment;
+  Caption kind = Caption::Wrapped;
+};
+
+// Label3, the status label, starts empty and shows StatusText.
+// clang-format off
+const LabelDesign Labels[] = {
+    {"Label9", TwipsRect(5880, 120, 3255, 375), "イロツミＫＲ45TV",
+     ink::Red, ink::DullYellow, TextFont::MediumItalic, Qt::AlignHCenter},
+    {"Label1", TwipsRect(5760, 720, 1695, 495), "第\u3000\u3000\u3000\u3000問",
+     {}, {}, TextFont::Large, Qt::AlignLeft, Caption::WithBlank},
+    {"Label4", TwipsRect(5640, 1680, 2295, 495), "お手つき回数\u3000\u3000\u3000\u3000回",
+     {}, {}, TextFont::Small, Qt::AlignLeft, Caption::WithBlank},
+    {"Label3", TwipsRect(5760, 2160, 3375, 735), "",
+     ink::DarkRed, ink::LightBlue, TextFont::SmallBold, Qt::AlignHCenter},
+    {"Label7", TwipsRect(5760, 3240, 855, 495), "時間",
+     {}, {}, TextFont::Large, Qt::AlignHCenter},
+    {"Label2", TwipsRect(960, 5400, 2295, 255), "使用する色（7色）",
+     {}, {}, TextFont::Small, Qt::AlignHCenter},
+    {"Label5", TwipsRect(4320, 5400, 975, 375), "\u3000選択色",
+     {}, {}, TextFont::Small, Qt::AlignLeft},
+    {"Label10", TwipsRect(120, 6240, 9135, 615),
+     "七色のタイルを並べて遊ぶ頭の体操。一日一問、のんびり挑戦してみてください。",
+     ink::MidGreen, {}, TextFont::Small, Qt::AlignLeft},
+    {"Label8", TwipsRect(1320, 6840, 6975, 375), "tesserinギャラリー\u3000パズルコーナー",
+     ink::MidGreen, ink::DullYellow, TextFont::Huge, Qt::AlignHCenter},
+    {"Label6", TwipsRect(240, 7320, 8895, 975),
+     "\u3000イロツミＫＲ45TV\u3000（全10問）       "
+     "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
+     "ルール\u3000\u30007Ｘ7の枠に７色の色が縦・横・対角線・および中央のエの部分に"
+     "重複しないように１色ずつ入ります。",
+     ink::SoftBlue, ink::LightGreen, TextFont::MediumBold, Qt::AlignLeft},
+    {"Label12", TwipsRect(240, 8400, 2655, 375), "ご意見ご感想はこちらまで",
+     ink::Orange, {}, TextFont::Small, Qt::AlignLeft},
+    {"Label11", TwipsRect(1800, 8760, 7095, 375),
+     "ギャラリー受付の「いろつみ投書箱」に一言どうぞ。",
+     ink::DarkGreen, {}, TextFont::Small, Qt::AlignLeft},
+    {"Label13", TwipsRect(0, 9120, 9135, 735),
+     "長く遊ぶときは、ときどき遠くを見て目を休めてください。",
+     ink::DarkYellow, {}, TextFont::Small, Qt::AlignLeft},
+};
+// clang-format on
+
+}  // namespace
+
+// The labels are created before every other control, so all of them lie
+// beneath; among themselves a later one lies above an earlier one, which
+// keeps the coloured Label3 and Label8 whole where a neighbour's box
+// touches them.
+void Form1::CreateLabels() {
+  for (const LabelDesign& design : Labels) {
+    const QString caption = QString::fromUtf8(design.caption);
+    QLabel* label = design.kind == Caption::WithBlank ? new BlankCaptionLabel(caption, this)
+                                                      : new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(design.geometry);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(fonts_[design.font]);
+    // Top-aligned, wrapped at the box's width, cut at its height.
+    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setWordWrap(design.kind == Caption::Wrapped);
+    QPalette colours = label->palette();
+    if (design.text) colours.setColor(QPalette::WindowText, ToQColor(*design.text, colours));
+    if (design.background)
+      colours.setColor(QPalette::Window, ToQColor(*design.background, colours));
+    label->setPalette(colours);
+    label->setAutoFillBackground(true);
+    if (design.name == std::string_view("Label3")) status_ = label;
+  }
+}
+
+QLineEdit* Form1::CreateTextBox(const char* name, QRect geometry, TextFont font,
+                                BoundText& binding) {
+  auto* box = new QLineEdit(QString::fromStdString(form_.*binding.field), this);
+  box->setObjectName(QString::fromLatin1(name));
+  box->setGeometry(geometry);
+  box->setFont(fonts_[font]);
+  box->setAlignment(Qt::AlignCenter);
+  // The player may type any amount.
+  box->setMaxLength(std::numeric_limits<int>::max());
+  binding.box = box;
+  binding.shown = form_.*binding.field;
+  return box;
+}
+
+void Form1::CreateTextBoxes() {
+  texts_[0].field = &FormModel::PuzzleNumberText;
+  texts_[1].field = &FormModel::MistakeText;
+  texts_[2].field = &FormModel::TimeText;
+  CreateTextBox("Text1", TwipsRect(6120, 720, 735, 420), TextFont::Medium, texts_[0]);
+  CreateTextBox("Text2", TwipsRect(7080, 1560, 375, 375), TextFont::Small, texts_[1]);
+  CreateTextBox("Text3", TwipsRect(6720, 3120, 2415, 495), TextFont::HugeBold, texts_[2]);
+}
+
+void Form1::CreateButtons() {
+  // The buttons keep the window's default font.
+  const auto button = [this](const char* name, const char* caption, QRect geometry) {
+    auto* created = new QPushButton(QString::fromUtf8(caption), this);
+    created->setObjectName(QString::fromLatin1(name));
+    created->setGeometry(geometry);
+    return created;
+  };
+  stepUp_ = button("Command3", "▲", TwipsRect(7440, 600, 375, 375));
+  stepDown_ = button("Command4", "▼", TwipsRect(7440, 960, 375, 375));
+  setUp_ = button("Command1", "問題セット", TwipsRect(8040, 600, 1095, 615));
+  showAnswers_ = button("Command2", "解答を見る", TwipsRect(8040, 1320, 1095, 615));
+
+  // The set-up button is red; the window's style paints the button colour.
+  QPalette red = setUp_->palette();
+  red.setColor(QPalette::Button, ToQColor(colours::Red, red));
+  setUp_->setPalette(red);
+}
+
+void Form1::CreatePicture() {
+  // The promotional picture, drawn at the box's top-left corner on the
+  // standard background.
+  auto* picture = new QLabel(this);
+  picture->setObjectName(QStringLiteral("Picture4"));
+  picture->setGeometry(TwipsRect(6840, 3840, 1455, 2055));
+  picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  picture->setPixmap(QPixmap(QStringLiteral(":/irotsumi/promo.png")));
+  picture->setAccessibleName(QStringLiteral("色タイルの静物画"));
+}
+
+}  // namespace irotsumi

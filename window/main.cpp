@@ -1,0 +1,15 @@
+#include <QApplication>
+
+#include "window/app_identity.h"
+#include "window/form1.h"
+#include "window/qt_beep.h"
+
+// The program takes no arguments and reads no settings: it is its window.
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  irotsumi::ConfigureApplication(application);
+  irotsumi::QtBeep beep;
+  irotsumi::Form1 window(beep);
+  window.show();
+  return QApplication::exec();
+}

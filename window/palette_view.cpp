@@ -1,0 +1,94 @@
+#include "palette_view.h"
+
+#include <QAccessible>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "pointer_pixel.h"
+#include "qt_colour.h"
+#include "twips.h"
+
+namespace irotsumi {
+namespace {
+
+// The smallest rectangle around the eight boxes, in the window. Outside
+// the boxes the widget paints nothing, so the labels beneath show through.
+constexpr QRect Area = TwipsRect(360, 5640, 4440 + 615 - 360, 615);
+
+QRect BoxInWindow(PaletteSlot slot) {
+  if (slot == SelectionSlot) return TwipsRect(4440, 5640, 615, 615);
+  return TwipsRect(360 + 480 * slot, 5760, 375, 375);
+}
+
+}  // namespace
+
+PaletteView::PaletteView(const FormModel& start, QWidget* parent)
+    : QWidget(parent), shown_(start.PaletteColour) {
+  setObjectName(QStringLiteral("Palette"));
+  setGeometry(Area);
+}
+
+QRect PaletteView::BoxRect(PaletteSlot slot) {
+  return BoxInWindow(slot).translated(-Area.topLeft());
+}
+
+std::optional<PaletteSlot> PaletteView::SlotAt(QPoint point) const {
+  for (PaletteSlot slot : PaletteSlots)
+    if (BoxRect(slot).contains(point)) return slot;
+  return std::nullopt;
+}
+
+void PaletteView::Show(const FormModel& form) {
+  for (PaletteSlot slot : PaletteSlots) {
+    if (form.PaletteColour[slot] == shown_[slot]) continue;
+    shown_[slot] = form.PaletteColour[slot];
+    update(BoxRect(slot));
+    AnnounceNameChange(slot);
+  }
+}
+
+void PaletteView::ClickFromAccessibility(PaletteSlot slot) {
+  emit BoxPressed(slot);
+  emit BoxClicked(slot);
+}
+
+void PaletteView::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  for (PaletteSlot slot : PaletteSlots) {
+    const QRect box = BoxRect(slot);
+    if (event->region().intersects(box)) painter.fillRect(box, ToQColor(shown_[slot], palette()));
+  }
+}
+
+void PaletteView::mousePressEvent(QMouseEvent* event) {
+  const std::optional<PaletteSlot> slot = SlotAt(PixelAt(event->position()));
+  if (event->button() == Qt::LeftButton) {
+    leftPressed_ = true;
+    leftPressedSlot_ = slot;
+  }
+  // Any button's press chooses the slot at once.
+  if (slot) emit BoxPressed(*slot);
+}
+
+void PaletteView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !leftPressed_) return;
+  leftPressed_ = false;
+  const std::optional<PaletteSlot> pressed = leftPressedSlot_;
+  leftPressedSlot_.reset();
+  // Released anywhere but over the same box, the press brings no click.
+  if (pressed && SlotAt(PixelAt(event->position())) == pressed) emit BoxClicked(*pressed);
+}
+
+void PaletteView::AnnounceNameChange(PaletteSlot slot) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(this);
+  if (palette == nullptr) return;
+  const int index = slot == SelectionSlot ? PaletteBoxCount - 1 : slot;
+  if (QAccessibleInterface* child = palette->child(index)) {
+    QAccessibleEvent changed(child, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
+}  // namespace irotsumi

@@ -1,0 +1,11 @@
+#include "qt_beep.h"
+
+#include <QApplication>
+
+namespace irotsumi {
+
+void QtBeep::Beep() {
+  QApplication::beep();
+}
+
+}  // namespace irotsumi
