@@ -40,8 +40,12 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this,
-          [this] { Run([this] { SetPuzzle(form_, state_); }); });
+  connect(setUp_, &QPushButton::clicked, this, [this] {
+    // A set-up counts from zero, so the clock starts afresh even when it
+    // was already running: the new game's first second is a whole one.
+    StopClock();
+    Run([this] { SetPuzzle(form_, state_); });
+  });
   connect(showAnswers_, &QPushButton::clicked, this,
           [this] { Run([this] { ToggleAnswers(form_); }); });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
@@ -84,6 +88,11 @@ void Form1::ShowModel() {
     status_->setText(QString::fromStdString(shownStatus_));
   }
   FollowClockInterval();
+}
+
+void Form1::StopClock() {
+  clock_.stop();
+  armedInterval_ = 0;
 }
 
 void Form1::FollowClockInterval() {

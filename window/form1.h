@@ -55,6 +55,7 @@ class Form1 final : public QWidget {
   }
   void ShowModel();
   void FollowClockInterval();
+  void StopClock();
 
   FormModel form_;
   GameState state_;

@@ -47,6 +47,18 @@ TEST_F(ClockTest, TicksEverySecondAfterSetUpAndStopsAtTheTenthWrongTouch) {
   EXPECT_EQ(TextOf("Text3"), QStringLiteral(" 0: 0: 0"));
 }
 
+TEST_F(ClockTest, ASecondSetUpStartsAWholeSecondAfresh) {
+  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  SetUpPuzzle();
+  QTest::qWait(600);
+  SetUpPuzzle();
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
+  // Without the restart the first tick of the new game would come in about
+  // 400 ms.
+  EXPECT_GT(timer->remainingTime(), 800);
+}
+
 TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {
   SetUpPuzzle();
   const FormModel& model = form->Model();
