@@ -1,0 +1,12 @@
+// The floor for any Qt program: one empty top-level window of the game's
+// size, nothing in it. The start-up probe compares the game against it.
+#include <QApplication>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QWidget window;
+  window.resize(617, 657);
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/form_model.h"
+#include "rules/stepper_and_answers.h"
+
+namespace irotsumi {
+namespace {
+
+std::string AfterStepUp(const std::string& text) {
+  FormModel form;
+  form.PuzzleNumberText = text;
+  StepUp(form);
+  return form.PuzzleNumberText;
+}
+
+std::string AfterStepDown(const std::string& text) {
+  FormModel form;
+  form.PuzzleNumberText = text;
+  StepDown(form);
+  return form.PuzzleNumberText;
+}
+
+struct StepCase {
+  const char* before;
+  const char* up;
+  const char* down;
+};
+
+class Stepping : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(Stepping, UpAndDown) {
+  EXPECT_EQ(AfterStepUp(GetParam().before), GetParam().up);
+  EXPECT_EQ(AfterStepDown(GetParam().before), GetParam().down);
+}
+
+// The bounds are tested on the value before the step.
+INSTANTIATE_TEST_SUITE_P(
+    Table, Stepping,
+    ::testing::Values(StepCase{"1", "2", "1"}, StepCase{"2", "3", "1"}, StepCase{"10", "11", "9"},
+                      StepCase{"99", "100", "98"}, StepCase{"100", "100", "99"},
+                      StepCase{"150", "100", "149"}, StepCase{"0", "1", "1"},
+                      StepCase{"-3", "-2", "1"}, StepCase{"2.5", "3.5", "1.5"},
+                      StepCase{"99.5", "100.5", "98.5"}, StepCase{"100.5", "100", "99.5"},
+                      StepCase{"0.5", "1.5", "1"}, StepCase{"\uFF11\uFF10", "11", "9"},  // １０
+                      StepCase{" 5 ", "6", "4"}, StepCase{"5e1", "51", "49"},
+                      StepCase{"+7", "8", "6"}, StepCase{"-0", "1", "1"}));
+
+TEST(StepUp, ReachesOneHundredAfterNinetyNinePressesAndStays) {
+  FormModel form;
+  for (int press = 1; press <= 99; ++press) {
+    StepUp(form);
+    ASSERT_EQ(form.PuzzleNumberText, std::to_string(press + 1));
+  }
+  StepUp(form);
+  EXPECT_EQ(form.PuzzleNumberText, "100");
+}
+
+TEST(StepDown, ReachesOneFromOneHundredAndStays) {
+  FormModel form;
+  form.PuzzleNumberText = "100";
+  for (int press = 1; press <= 99; ++press) {
+    StepDown(form);
+    ASSERT_EQ(form.PuzzleNumberText, std::to_string(100 - press));
+  }
+  StepDown(form);
+  EXPECT_EQ(form.PuzzleNumberText, "1");
+}
+
+TEST(StepDown, StepsOneAndAHalfBelowTheBoundThenHolds) {
+  FormModel form;
+  form.PuzzleNumberText = "1.5";
+  StepDown(form);
+  EXPECT_EQ(form.PuzzleNumberText, "0.5");
+  StepDown(form);
+  EXPECT_EQ(form.PuzzleNumberText, "1");
+}
+
+TEST(Steppers, LeaveATextThatIsNoNumberAsItIs) {
+  const std::string texts[] = {"",
+                               " ",
+                               "abc",
+                               "inf",
+                               "nan",
+                               "0x10",
+                               "1e400",
+                               "1 0",
+                               "+-1",
+                               ".",
+                               "1e",
+                               "\u4E00",
+                               std::string(1 << 20, 'x')};
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text.substr(0, 20));
+    EXPECT_EQ(AfterStepUp(text), text);
+    EXPECT_EQ(AfterStepDown(text), text);
+  }
+}
+
+TEST(Steppers, ChangeNothingButThePuzzleNumber) {
+  FormModel form;
+  form.PuzzleNumberText = "5";
+  StepUp(form);
+  StepDown(form);
+  StepDown(form);
+  FormModel expected;
+  expected.PuzzleNumberText = "4";
+  EXPECT_EQ(form, expected);
+}
+
+TEST(Steppers, StepTheLargestNumberWithoutAnExponent) {
+  FormModel form;
+  form.PuzzleNumberText = "1.7976931348623157e308";
+  StepDown(form);
+  EXPECT_EQ(form.PuzzleNumberText.find_first_not_of("0123456789"), std::string::npos);
+  StepDown(form);  // the long text reads back
+  EXPECT_EQ(form.PuzzleNumberText.size(), 309u);
+  StepUp(form);
+  EXPECT_EQ(form.PuzzleNumberText, "100");
+}
+
+}  // namespace
+}  // namespace irotsumi
