@@ -10,7 +10,7 @@
 
 namespace irotsumi {
 
-Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep) {
+Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep), clock_(this) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("tesserinギャラリー\u3000イロツミＫＲ45TV"));
   // Every control keeps its place, so the window keeps its size.

@@ -71,7 +71,7 @@ class Form1 final : public QWidget {
   QPushButton* stepUp_ = nullptr;      // Command3
   QPushButton* stepDown_ = nullptr;    // Command4
 
-  QTimer clock_;  // Timer1
+  QTimer clock_;  // Timer1, a child of the window
   int armedInterval_ = 0;  // what the timer runs at; 0 = stopped
 };
 
