@@ -68,10 +68,11 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   QString Name() const override {
     const auto cell = static_cast<CellIndex>(index_);
     const ColourValue colour = view_->CellColourShown(cell);
-    QString name = QStringLiteral("%1行%2列のマス（%3）")
-                       .arg(RowOf(cell) + 1)
-                       .arg(ColumnOf(cell) + 1)
-                       .arg(colour == EmptyCellColour ? QStringLiteral("空き") : ColourName(colour));
+    QString name =
+        QStringLiteral("%1行%2列のマス（%3）")
+            .arg(RowOf(cell) + 1)
+            .arg(ColumnOf(cell) + 1)
+            .arg(colour == EmptyCellColour ? QStringLiteral("空き") : ColourName(colour));
     if (view_->AnswerShown(cell))
       name += QStringLiteral("、答えは") + ColourName(view_->AnswerColourShown(cell));
     return name;

@@ -6,13 +6,16 @@
 #include "accessibility.h"
 
 // The resources live in a static library, so they are brought in by name.
-static void LoadWindowResources() { Q_INIT_RESOURCE(window); }
+static void LoadWindowResources() {
+  Q_INIT_RESOURCE(window);
+}
 
 namespace irotsumi {
 
 void ConfigureApplication(QApplication& application) {
+  // The window system knows the program by this name. No display name is
+  // set: Qt would append it to the window's caption.
   QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
-  QApplication::setApplicationDisplayName(QStringLiteral("イロツミKR45TV"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
   QApplication::setDesktopFileName(QStringLiteral("irotsumi"));
   // Fusion paints a button's own colour, which the red set-up button needs,

@@ -46,8 +46,10 @@ QList<BlankCaptionLabel::Run> BlankCaptionLabel::Runs() const {
   qreal total = 0;
   for (const Run& run : runs) total += run.width;
   qreal left = contentsRect().left();
-  if (alignment() & Qt::AlignHCenter) left += std::max<qreal>(0, (room - total) / 2);
-  else if (alignment() & Qt::AlignRight) left += std::max<qreal>(0, room - total);
+  if (alignment() & Qt::AlignHCenter)
+    left += std::max<qreal>(0, (room - total) / 2);
+  else if (alignment() & Qt::AlignRight)
+    left += std::max<qreal>(0, room - total);
   for (Run& run : runs) {
     run.left = left;
     left += run.width;

@@ -33,9 +33,10 @@ void BoardView::Show(const FormModel& form) {
     if (look == shown_[cell]) continue;
     // A hidden swatch's colour is not on screen; remember it but paint
     // only when something visible changed.
-    const bool visibleChange = look.cellColour != shown_[cell].cellColour ||
-                               look.answerVisible != shown_[cell].answerVisible ||
-                               (look.answerVisible && look.answerColour != shown_[cell].answerColour);
+    const bool visibleChange =
+        look.cellColour != shown_[cell].cellColour ||
+        look.answerVisible != shown_[cell].answerVisible ||
+        (look.answerVisible && look.answerColour != shown_[cell].answerColour);
     shown_[cell] = look;
     if (visibleChange) {
       update(CellRect(cell));
@@ -57,7 +58,9 @@ std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
   return std::nullopt;
 }
 
-void BoardView::ClickFromAccessibility(CellIndex cell) { emit CellClicked(cell); }
+void BoardView::ClickFromAccessibility(CellIndex cell) {
+  emit CellClicked(cell);
+}
 
 void BoardView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -68,7 +71,8 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (!dirty.intersects(cellRect)) continue;
     const CellLook& look = shown_[cell];
     painter.fillRect(cellRect, ToQColor(look.cellColour, palette));
-    if (look.answerVisible) painter.fillRect(SwatchRect(cell), ToQColor(look.answerColour, palette));
+    if (look.answerVisible)
+      painter.fillRect(SwatchRect(cell), ToQColor(look.answerColour, palette));
   }
   for (const auto& bar : BarsBottomFirst())
     if (dirty.intersects(bar.rect)) painter.fillRect(bar.rect, ToQColor(bar.colour, palette));

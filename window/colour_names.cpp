@@ -4,18 +4,30 @@ namespace irotsumi {
 
 QString ColourName(ColourValue colour) {
   switch (colour) {
-    case colours::Red: return QStringLiteral("赤");
-    case colours::Blue: return QStringLiteral("青");
-    case colours::Yellow: return QStringLiteral("黄");
-    case colours::Orange: return QStringLiteral("橙");
-    case colours::Cyan: return QStringLiteral("水色");
-    case colours::Purple: return QStringLiteral("紫");
-    case colours::Green: return QStringLiteral("緑");
-    case colours::Silver: return QStringLiteral("銀");
-    case colours::LightGreen: return QStringLiteral("薄緑");
-    case colours::Pink: return QStringLiteral("桃色");
-    case DefaultBoxColour: return QStringLiteral("地の色");
-    default: return QStringLiteral("その他の色");
+    case colours::Red:
+      return QStringLiteral("赤");
+    case colours::Blue:
+      return QStringLiteral("青");
+    case colours::Yellow:
+      return QStringLiteral("黄");
+    case colours::Orange:
+      return QStringLiteral("橙");
+    case colours::Cyan:
+      return QStringLiteral("水色");
+    case colours::Purple:
+      return QStringLiteral("紫");
+    case colours::Green:
+      return QStringLiteral("緑");
+    case colours::Silver:
+      return QStringLiteral("銀");
+    case colours::LightGreen:
+      return QStringLiteral("薄緑");
+    case colours::Pink:
+      return QStringLiteral("桃色");
+    case DefaultBoxColour:
+      return QStringLiteral("地の色");
+    default:
+      return QStringLiteral("その他の色");
   }
 }
 

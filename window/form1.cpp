@@ -16,6 +16,9 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
   // Every control keeps its place, so the window keeps its size.
   setFixedSize(617, 657);
   move(105, 99);
+  // The window's default font is the same Japanese face as the texts, so
+  // the buttons need no second face loaded.
+  setFont(fonts_[TextFont::WindowDefault]);
 
   // Created bottom first: the labels lie beneath everything else.
   CreateLabels();
@@ -37,8 +40,10 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this, [this] { Run([this] { SetPuzzle(form_, state_); }); });
-  connect(showAnswers_, &QPushButton::clicked, this, [this] { Run([this] { ToggleAnswers(form_); }); });
+  connect(setUp_, &QPushButton::clicked, this,
+          [this] { Run([this] { SetPuzzle(form_, state_); }); });
+  connect(showAnswers_, &QPushButton::clicked, this,
+          [this] { Run([this] { ToggleAnswers(form_); }); });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
   connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
   connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });

@@ -66,12 +66,12 @@ class Form1 final : public QWidget {
   std::array<BoundText, 3> texts_;  // Text1, Text2, Text3
   QLabel* status_ = nullptr;        // Label3
   std::string shownStatus_;
-  QPushButton* setUp_ = nullptr;       // Command1
-  QPushButton* showAnswers_ = nullptr; // Command2
-  QPushButton* stepUp_ = nullptr;      // Command3
-  QPushButton* stepDown_ = nullptr;    // Command4
+  QPushButton* setUp_ = nullptr;        // Command1
+  QPushButton* showAnswers_ = nullptr;  // Command2
+  QPushButton* stepUp_ = nullptr;       // Command3
+  QPushButton* stepDown_ = nullptr;     // Command4
 
-  QTimer clock_;  // Timer1, a child of the window
+  QTimer clock_;           // Timer1, a child of the window
   int armedInterval_ = 0;  // what the timer runs at; 0 = stopped
 };
 

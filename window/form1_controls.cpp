@@ -31,10 +31,10 @@ constexpr ColourValue SoftBlue = 0x00FF8080;
 
 enum class Caption { Wrapped, WithBlank };
 
-struct LabelSpec {
+struct LabelDesign {
   const char* name;
   QRect geometry;
-  const char* caption;  // UTF-8
+  const char* caption;                    // UTF-8
   std::optional<ColourValue> text;        // none: the standard text colour
   std::optional<ColourValue> background;  // none: the standard background
   TextFont font;
@@ -43,23 +43,25 @@ struct LabelSpec {
 };
 
 // Label3, the status label, starts empty and shows StatusText.
-const LabelSpec Labels[] = {
-    {"Label9", TwipsRect(5880, 120, 3255, 375), "イロツミＫＲ45TV", ink::Red, ink::DullYellow,
-     TextFont::MediumItalic, Qt::AlignHCenter},
-    {"Label1", TwipsRect(5760, 720, 1695, 495), "第\u3000\u3000\u3000\u3000問", {}, {},
-     TextFont::Large, Qt::AlignLeft, Caption::WithBlank},
-    {"Label4", TwipsRect(5640, 1680, 2295, 495), "お手つき回数\u3000\u3000\u3000\u3000回", {}, {},
-     TextFont::Small, Qt::AlignLeft, Caption::WithBlank},
-    {"Label3", TwipsRect(5760, 2160, 3375, 735), "", ink::DarkRed, ink::LightBlue,
-     TextFont::SmallBold, Qt::AlignHCenter},
-    {"Label7", TwipsRect(5760, 3240, 855, 495), "時間", {}, {}, TextFont::Large, Qt::AlignHCenter},
-    {"Label2", TwipsRect(960, 5400, 2295, 255), "使用する色（7色）", {}, {}, TextFont::Small,
-     Qt::AlignHCenter},
-    {"Label5", TwipsRect(4320, 5400, 975, 375), "\u3000選択色", {}, {}, TextFont::Small,
-     Qt::AlignLeft},
+// clang-format off
+const LabelDesign Labels[] = {
+    {"Label9", TwipsRect(5880, 120, 3255, 375), "イロツミＫＲ45TV",
+     ink::Red, ink::DullYellow, TextFont::MediumItalic, Qt::AlignHCenter},
+    {"Label1", TwipsRect(5760, 720, 1695, 495), "第\u3000\u3000\u3000\u3000問",
+     {}, {}, TextFont::Large, Qt::AlignLeft, Caption::WithBlank},
+    {"Label4", TwipsRect(5640, 1680, 2295, 495), "お手つき回数\u3000\u3000\u3000\u3000回",
+     {}, {}, TextFont::Small, Qt::AlignLeft, Caption::WithBlank},
+    {"Label3", TwipsRect(5760, 2160, 3375, 735), "",
+     ink::DarkRed, ink::LightBlue, TextFont::SmallBold, Qt::AlignHCenter},
+    {"Label7", TwipsRect(5760, 3240, 855, 495), "時間",
+     {}, {}, TextFont::Large, Qt::AlignHCenter},
+    {"Label2", TwipsRect(960, 5400, 2295, 255), "使用する色（7色）",
+     {}, {}, TextFont::Small, Qt::AlignHCenter},
+    {"Label5", TwipsRect(4320, 5400, 975, 375), "\u3000選択色",
+     {}, {}, TextFont::Small, Qt::AlignLeft},
     {"Label10", TwipsRect(120, 6240, 9135, 615),
-     "七色のタイルを並べて遊ぶ頭の体操。一日一問、のんびり挑戦してみてください。", ink::MidGreen,
-     {}, TextFont::Small, Qt::AlignLeft},
+     "七色のタイルを並べて遊ぶ頭の体操。一日一問、のんびり挑戦してみてください。",
+     ink::MidGreen, {}, TextFont::Small, Qt::AlignLeft},
     {"Label8", TwipsRect(1320, 6840, 6975, 375), "tesserinギャラリー\u3000パズルコーナー",
      ink::MidGreen, ink::DullYellow, TextFont::Huge, Qt::AlignHCenter},
     {"Label6", TwipsRect(240, 7320, 8895, 975),
@@ -68,38 +70,42 @@ const LabelSpec Labels[] = {
      "ルール\u3000\u30007Ｘ7の枠に７色の色が縦・横・対角線・および中央のエの部分に"
      "重複しないように１色ずつ入ります。",
      ink::SoftBlue, ink::LightGreen, TextFont::MediumBold, Qt::AlignLeft},
-    {"Label12", TwipsRect(240, 8400, 2655, 375), "ご意見ご感想はこちらまで", ink::Orange, {},
-     TextFont::Small, Qt::AlignLeft},
+    {"Label12", TwipsRect(240, 8400, 2655, 375), "ご意見ご感想はこちらまで",
+     ink::Orange, {}, TextFont::Small, Qt::AlignLeft},
     {"Label11", TwipsRect(1800, 8760, 7095, 375),
-     "ギャラリー受付の「いろつみ投書箱」に一言どうぞ。", ink::DarkGreen, {}, TextFont::Small,
-     Qt::AlignLeft},
+     "ギャラリー受付の「いろつみ投書箱」に一言どうぞ。",
+     ink::DarkGreen, {}, TextFont::Small, Qt::AlignLeft},
     {"Label13", TwipsRect(0, 9120, 9135, 735),
-     "長く遊ぶときは、ときどき遠くを見て目を休めてください。", ink::DarkYellow, {},
-     TextFont::Small, Qt::AlignLeft},
+     "長く遊ぶときは、ときどき遠くを見て目を休めてください。",
+     ink::DarkYellow, {}, TextFont::Small, Qt::AlignLeft},
 };
+// clang-format on
 
 }  // namespace
 
+// The labels are created before every other control, so all of them lie
+// beneath; among themselves a later one lies above an earlier one, which
+// keeps the coloured Label3 and Label8 whole where a neighbour's box
+// touches them.
 void Form1::CreateLabels() {
-  for (const LabelSpec& spec : Labels) {
-    const QString caption = QString::fromUtf8(spec.caption);
-    QLabel* label = spec.kind == Caption::WithBlank ? new BlankCaptionLabel(caption, this)
-                                                    : new QLabel(caption, this);
-    label->setObjectName(QString::fromLatin1(spec.name));
-    label->setGeometry(spec.geometry);
+  for (const LabelDesign& design : Labels) {
+    const QString caption = QString::fromUtf8(design.caption);
+    QLabel* label = design.kind == Caption::WithBlank ? new BlankCaptionLabel(caption, this)
+                                                      : new QLabel(caption, this);
+    label->setObjectName(QString::fromLatin1(design.name));
+    label->setGeometry(design.geometry);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(fonts_[spec.font]);
+    label->setFont(fonts_[design.font]);
     // Top-aligned, wrapped at the box's width, cut at its height.
-    label->setAlignment(spec.alignment | Qt::AlignTop);
-    label->setWordWrap(spec.kind == Caption::Wrapped);
+    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setWordWrap(design.kind == Caption::Wrapped);
     QPalette colours = label->palette();
-    if (spec.text) colours.setColor(QPalette::WindowText, ToQColor(*spec.text, colours));
-    if (spec.background) colours.setColor(QPalette::Window, ToQColor(*spec.background, colours));
+    if (design.text) colours.setColor(QPalette::WindowText, ToQColor(*design.text, colours));
+    if (design.background)
+      colours.setColor(QPalette::Window, ToQColor(*design.background, colours));
     label->setPalette(colours);
     label->setAutoFillBackground(true);
-    // Every box, text box and button lies above the labels.
-    label->lower();
-    if (spec.name == std::string_view("Label3")) status_ = label;
+    if (design.name == std::string_view("Label3")) status_ = label;
   }
 }
 

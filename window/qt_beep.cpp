@@ -4,6 +4,8 @@
 
 namespace irotsumi {
 
-void QtBeep::Beep() { QApplication::beep(); }
+void QtBeep::Beep() {
+  QApplication::beep();
+}
 
 }  // namespace irotsumi

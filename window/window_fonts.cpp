@@ -22,9 +22,14 @@ QFont JapaneseGothic(int pixelSize, bool bold = false, bool italic = false) {
 }  // namespace
 
 WindowFonts::WindowFonts()
-    : fonts_{JapaneseGothic(15),       JapaneseGothic(15, true),
-             JapaneseGothic(19),       JapaneseGothic(19, false, true),
-             JapaneseGothic(19, true), JapaneseGothic(21),
-             JapaneseGothic(24),       JapaneseGothic(24, true)} {}
+    : fonts_{JapaneseGothic(12),
+             JapaneseGothic(15),
+             JapaneseGothic(15, true),
+             JapaneseGothic(19),
+             JapaneseGothic(19, false, true),
+             JapaneseGothic(19, true),
+             JapaneseGothic(21),
+             JapaneseGothic(24),
+             JapaneseGothic(24, true)} {}
 
 }  // namespace irotsumi

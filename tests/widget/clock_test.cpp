@@ -1,0 +1,70 @@
+// The clock: still until the first set-up, a tick a second after it, and
+// stopped for good by the tenth wrong touch.
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "form1_fixture.h"
+
+namespace irotsumi::testing {
+namespace {
+
+using ClockTest = Form1Test;
+
+TEST_F(ClockTest, NoTickBeforeTheFirstSetUp) {
+  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_NE(timer, nullptr);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_EQ(TextOf("Text3"), QStringLiteral("-1:-1:-1"));
+  QTest::qWait(250);  // longer than the start interval of 100 ms
+  EXPECT_EQ(TextOf("Text3"), QStringLiteral("-1:-1:-1"));
+}
+
+TEST_F(ClockTest, TicksEverySecondAfterSetUpAndStopsAtTheTenthWrongTouch) {
+  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  SetUpPuzzle();
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(timer->interval(), 1000);
+  EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
+  EXPECT_EQ(TextOf("Text3"), QStringLiteral(" 0: 0: 0"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 1"); }, 3000));
+
+  for (int touch = 1; touch <= 9; ++touch) ClickCell(GivenCellOfPuzzle1);
+  EXPECT_TRUE(timer->isActive());
+  ClickCell(GivenCellOfPuzzle1);
+  EXPECT_FALSE(timer->isActive());
+  EXPECT_EQ(beep.count, 10);
+  EXPECT_EQ(TextOf("Text2"), QStringLiteral("10"));
+  EXPECT_EQ(TextOf("Text3"), QString());
+  EXPECT_EQ(Find<QLabel>("Label3")->text(),
+            QStringLiteral("お手つきを１０回したのでやり直しです。"));
+  QTest::qWait(1300);
+  EXPECT_EQ(TextOf("Text3"), QString()) << "no tick after the stop";
+
+  // A new set-up starts the clock again from zero.
+  SetUpPuzzle();
+  EXPECT_TRUE(timer->isActive());
+  EXPECT_EQ(TextOf("Text3"), QStringLiteral(" 0: 0: 0"));
+}
+
+TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {
+  SetUpPuzzle();
+  const FormModel& model = form->Model();
+  // Fill every empty cell with its answer, choosing each colour by click.
+  for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
+    ChoosePaletteColour(slot);
+    for (CellIndex cell = 0; cell < CellCount; ++cell)
+      if (model.CellColour[cell] == EmptyCellColour &&
+          model.AnswerColour[cell] == StartPalette[slot])
+        ClickCell(cell);
+  }
+  EXPECT_EQ(beep.count, 1);
+  EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+  const QString time = TextOf("Text3");
+  EXPECT_TRUE(time.startsWith(QStringLiteral(" 0: 0: "))) << time.toStdString();
+  EXPECT_EQ(Find<QLabel>("Label3")->text(),
+            QStringLiteral("正解です。時間は") + time + QStringLiteral("でした。"));
+}
+
+}  // namespace
+}  // namespace irotsumi::testing

@@ -1,0 +1,51 @@
+#include "form1_fixture.h"
+
+#include <QTest>
+
+#include "window/board_geometry.h"
+#include "window/board_view.h"
+#include "window/palette_view.h"
+
+namespace irotsumi::testing {
+
+Form1Test::Form1Test() : form(std::make_unique<Form1>(beep)) {
+  form->show();
+  EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+Form1Test::~Form1Test() = default;
+
+QRect Form1Test::CellInWindow(CellIndex cell) const {
+  return board_geometry::CellRect(cell).translated(Find("Board")->pos());
+}
+
+QRect Form1Test::SwatchInWindow(CellIndex cell) const {
+  return board_geometry::SwatchRect(cell).translated(Find("Board")->pos());
+}
+
+QRect Form1Test::PaletteBoxInWindow(PaletteSlot slot) const {
+  return PaletteView::BoxRect(slot).translated(Find("Palette")->pos());
+}
+
+// Events go to the top-level window, as the window system delivers them.
+void Form1Test::ClickAt(QPoint place) {
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, place);
+}
+
+void Form1Test::PressAt(QPoint place, Qt::MouseButton button) {
+  QTest::mousePress(form->windowHandle(), button, {}, place);
+}
+
+void Form1Test::ReleaseAt(QPoint place, Qt::MouseButton button) {
+  QTest::mouseRelease(form->windowHandle(), button, {}, place);
+}
+
+QImage Form1Test::Grab() const {
+  return form->grab().toImage();
+}
+
+QColor Rgb(ColourValue colour) {
+  return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+}
+
+}  // namespace irotsumi::testing

@@ -1,0 +1,69 @@
+// After an operation only the controls whose field changed are repainted:
+// a tick repaints the time box alone, a placement its one cell.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTest>
+#include <QTimer>
+#include <map>
+
+#include "form1_fixture.h"
+
+namespace irotsumi::testing {
+namespace {
+
+// Records the paint events of the window's controls (not of the window's
+// own background) and the regions they cover.
+class PaintRecorder final : public QObject {
+ public:
+  explicit PaintRecorder(QWidget* window) {
+    for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(this);
+  }
+  std::map<QString, QRegion> painted;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      auto* widget = static_cast<QWidget*>(watched);
+      // An unnamed inner widget counts for the control that holds it.
+      while (widget->objectName().isEmpty() && widget->parentWidget() != nullptr)
+        widget = widget->parentWidget();
+      painted[widget->objectName()] += static_cast<QPaintEvent*>(event)->region();
+    }
+    return false;
+  }
+};
+
+std::vector<QString> Names(const std::map<QString, QRegion>& painted) {
+  std::vector<QString> names;
+  for (const auto& entry : painted) names.push_back(entry.first);
+  return names;
+}
+
+using RepaintTest = Form1Test;
+
+TEST_F(RepaintTest, TickRepaintsTheTimeBoxAloneAndAPlacementItsCell) {
+  SetUpPuzzle();
+  ChoosePaletteColour(AnswerSlotOfCell0);
+  // No focus: a blinking cursor would repaint its box on its own.
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  QTest::qWait(50);
+
+  PaintRecorder recorder(form.get());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 1"); }, 3000));
+  QTest::qWait(20);
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Text3")});
+
+  // Right after a tick, so the next one is far off.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 2"); }, 3000));
+  QTest::qWait(20);  // the tick's own repaint
+  recorder.painted.clear();
+  ClickCell(EmptyCellOfPuzzle1);
+  QTest::qWait(20);
+  EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], colours::Blue);
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Board")});
+  EXPECT_EQ(recorder.painted[QStringLiteral("Board")].boundingRect(),
+            CellInWindow(EmptyCellOfPuzzle1).translated(-Find("Board")->pos()));
+}
+
+}  // namespace
+}  // namespace irotsumi::testing

@@ -1,0 +1,15 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "window/app_identity.h"
+
+// One application for all widget tests, configured as the game's own.
+int main(int argc, char* argv[]) {
+  // Run by hand, the tests need no display either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication application(argc, argv);
+  irotsumi::ConfigureApplication(application);
+  return RUN_ALL_TESTS();
+}
