@@ -38,8 +38,8 @@ xdotool type --delay 20 'abc'
 sleep 1
 
 "$X_TOOL" close "$WINDOW" || fail "could not send the close request"
-status=$(wait_for_exit 10)
-[[ "$status" == 0 ]] || fail "closing the window did not end the game with status 0: $status
+wait_for_exit 10
+[[ "$GAME_STATUS" == 0 ]] || fail "closing the window did not end the game with status 0: $GAME_STATUS
 $(cat "$WORK/game.log")"
 
 trace="$WORK/trace"

@@ -59,21 +59,19 @@ wait_for_window() {
     fail "the window is not at 105,99 with 617x657: $geometry"
 }
 
-# Waits up to $1 seconds for the game to end; prints its exit status.
+# Waits up to $1 seconds for the game to end; sets GAME_STATUS to its exit
+# status, or to "still running".
 wait_for_exit() {
   local seconds=$1
   for _ in $(seq $((seconds * 10))); do
     kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
   done
-  if kill -0 "$GAME_PID" 2>/dev/null; then
-    echo timeout
-    return
-  fi
-  local status=0
-  wait "$GAME_PID" || status=$?
+  GAME_STATUS="still running"
+  kill -0 "$GAME_PID" 2>/dev/null && return
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
   GAME_PID=
-  echo "$status"
 }
 
 # Places on the screen: the client area starts at 105, 99.
