@@ -33,9 +33,13 @@ click_at $SHOW_ANSWERS
 click_at $SHOW_ANSWERS
 type_puzzle_number 3
 click_at $SET_UP
+# The last edit shows on screen before the close: the game is idle.
+text2="$(at 472 104) 25 25"
+before=$("$X_TOOL" fingerprint $text2)
 click_at $TEXT2
-xdotool type --delay 20 'abc'
-sleep 1
+xdotool key ctrl+a type --delay 20 'abc'
+wait_for_change $text2 "$before"
+sleep 0.5
 
 "$X_TOOL" close "$WINDOW" || fail "could not send the close request"
 wait_for_exit 10

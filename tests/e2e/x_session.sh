@@ -96,3 +96,13 @@ type_puzzle_number() {
   click_at $TEXT1
   xdotool key ctrl+a type --delay 20 "$1"
 }
+
+# Waits up to 30 s until the screen rectangle X Y W H no longer shows the
+# fingerprint $5: the game has handled what came before.
+wait_for_change() {
+  for _ in $(seq 300); do
+    [[ $("$X_TOOL" fingerprint "$1" "$2" "$3" "$4") != "$5" ]] && return 0
+    sleep 0.1
+  done
+  fail "nothing changed on screen at $1,$2 ($3 x $4)"
+}
