@@ -12,7 +12,7 @@ void RequestClose(const XDisplay& display, xcb_window_t window) {
   message.data.data32[1] = XCB_CURRENT_TIME;
   xcb_send_event(display.Connection(), 0, window, XCB_EVENT_MASK_NO_EVENT,
                  reinterpret_cast<const char*>(&message));
-  xcb_flush(display.Connection());
+  display.Sync();
 }
 
 }  // namespace irotsumi::e2e

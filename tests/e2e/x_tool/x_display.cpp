@@ -29,4 +29,8 @@ xcb_atom_t XDisplay::Atom(const std::string& name) const {
   return reply->atom;
 }
 
+void XDisplay::Sync() const {
+  std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+}
+
 }  // namespace irotsumi::e2e

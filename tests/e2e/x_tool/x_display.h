@@ -19,6 +19,9 @@ class XDisplay {
   xcb_screen_t* Screen() const { return screen_; }
   xcb_window_t Root() const { return screen_->root; }
   xcb_atom_t Atom(const std::string& name) const;
+  // Waits until the server has handled every request sent so far, so that
+  // none is lost when the connection closes right after.
+  void Sync() const;
 
  private:
   xcb_connection_t* connection_ = nullptr;
