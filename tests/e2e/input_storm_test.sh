@@ -144,16 +144,23 @@ sleep 1
 box="$(at 408 48) 49 28"
 before=$("$X_TOOL" fingerprint $box)
 click_at $STEP_UP
-sleep 1
-after=$("$X_TOOL" fingerprint $box)
-[[ "$before" != "$after" ]] || fail "a click on ▲ changed nothing on screen"
+wait_for_change $box "$before"
 click_at $STEP_DOWN
 
-# A set-up of puzzle 1 lays the board out exactly.
+# A set-up of puzzle 1 lays the board out exactly, once the game has caught
+# up with the clicks.
 type_puzzle_number 1
 click_at $SET_UP
-sleep 2
-"$X_TOOL" check-board $CLIENT_X $CLIENT_Y 1 || fail "puzzle 1 is not on the board as it should be"
+laid_out=no
+for _ in $(seq 60); do
+  if "$X_TOOL" check-board $CLIENT_X $CLIENT_Y 1 >"$WORK/board.txt" 2>&1; then
+    laid_out=yes
+    break
+  fi
+  sleep 0.5
+done
+[[ $laid_out == yes ]] || fail "puzzle 1 is not on the board as it should be:
+$(cat "$WORK/board.txt")"
 
 "$X_TOOL" close "$WINDOW" || fail "could not send the close request"
 wait_for_exit 30
