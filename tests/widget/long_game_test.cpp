@@ -193,12 +193,12 @@ TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
   ASSERT_TRUE(BrokenInvariants(form.Model(), form.State(), false).empty());
   Type("Text1", QStringLiteral("1"));
   Click(Centre("Command1"));
-  ExpectSound("the first set-up");
+  ASSERT_NO_FATAL_FAILURE(ExpectSound("the first set-up"));
 
   std::size_t heapAfterWarmUp = 0;
   for (int event = 1; event <= MixedEvents; ++event) {
     MixedEvent(false);
-    ExpectSound(("mixed event " + std::to_string(event)).c_str());
+    ASSERT_NO_FATAL_FAILURE(ExpectSound(("mixed event " + std::to_string(event)).c_str()));
     // Paint now and then, as the event loop does between the player's
     // clicks.
     if (event % 50 == 0) QCoreApplication::processEvents();
@@ -213,7 +213,7 @@ TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
     ASSERT_TRUE(clock->isActive()) << "tick " << tick;
     Tick();
     if (tick % EventsBetweenTicks == 0) MixedEvent(true);
-    ExpectSound(("tick " + std::to_string(tick)).c_str());
+    ASSERT_NO_FATAL_FAILURE(ExpectSound(("tick " + std::to_string(tick)).c_str()));
     if (tick % 200 == 0) QCoreApplication::processEvents();
     if (tick == 32'767) {
       ASSERT_EQ(form.Model().TimeText, " 9: 6: 7");
