@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QInputMethodEvent>
 #include <algorithm>
 #include <array>
 #include <random>
@@ -35,12 +35,25 @@ class CountingBeep final : public BeepService {
   long count = 0;
 };
 
-const QString TypedTexts[] = {
-    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("11"),
-    QStringLiteral("0"), QStringLiteral("-1"), QStringLiteral("2.5"), QStringLiteral("1e1"),
-    QStringLiteral(" 7 "), QStringLiteral("abc"), QStringLiteral("１０"), QStringLiteral("イロツミ"),
-    QStringLiteral("第三問\u3000"), QStringLiteral("1\t2"), QStringLiteral("99999999999999999999"),
-    QStringLiteral(""), QStringLiteral("nan"), QStringLiteral("+3"), QStringLiteral("お手つき")};
+const QString TypedTexts[] = {QStringLiteral("1"),
+                              QStringLiteral("2"),
+                              QStringLiteral("10"),
+                              QStringLiteral("11"),
+                              QStringLiteral("0"),
+                              QStringLiteral("-1"),
+                              QStringLiteral("2.5"),
+                              QStringLiteral("1e1"),
+                              QStringLiteral(" 7 "),
+                              QStringLiteral("abc"),
+                              QStringLiteral("１０"),
+                              QStringLiteral("イロツミ"),
+                              QStringLiteral("第三問\u3000"),
+                              QStringLiteral("1\t2"),
+                              QStringLiteral("99999999999999999999"),
+                              QStringLiteral(""),
+                              QStringLiteral("nan"),
+                              QStringLiteral("+3"),
+                              QStringLiteral("お手つき")};
 
 // Texts that name a puzzle, typed before a set-up most of the time.
 const QString PuzzleNumbers[] = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
@@ -70,7 +83,9 @@ class LongGame : public ::testing::Test {
     return items[std::uniform_int_distribution<std::size_t>(0, count - 1)(random)];
   }
   int Below(int limit) { return std::uniform_int_distribution<int>(0, limit - 1)(random); }
-  QPoint Inside(QRect box) { return box.topLeft() + QPoint(Below(box.width()), Below(box.height())); }
+  QPoint Inside(QRect box) {
+    return box.topLeft() + QPoint(Below(box.width()), Below(box.height()));
+  }
 
   QRect CellInWindow(CellIndex cell) const {
     return board_geometry::CellRect(cell).translated(Control("Board")->pos());
@@ -136,15 +151,16 @@ class LongGame : public ::testing::Test {
       }
       case 3: {  // anywhere: bars, the background; only labels and the picture
                  // while the clock must run on
-        static const char* const Quiet[] = {"Label1", "Label2", "Label3", "Label4", "Label5",
-                                            "Label6", "Label7", "Label8", "Label9", "Label10",
+        static const char* const Quiet[] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",
+                                            "Label6",  "Label7",  "Label8",  "Label9",  "Label10",
                                             "Label11", "Label12", "Label13", "Picture4"};
         ClickAnyButton(clockSafe ? Inside(Control(Pick(Quiet, std::size(Quiet)))->geometry())
                                  : QPoint(Below(form.width()), Below(form.height())));
         break;
       }
       case 4:  // a double click on a label or the picture
-        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {}, Centre(Below(2) ? "Label6" : "Picture4"));
+        QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
+                           Centre(Below(2) ? "Label6" : "Picture4"));
         break;
       case 5:
       case 6: {  // cells: the ring, the swatch, anywhere, double clicks
@@ -224,7 +240,8 @@ TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
 
   EXPECT_EQ(form.State().ElapsedSeconds, 32'767);
   EXPECT_EQ(form.Model().TimeText, " 9: 6: 7");
-  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(), QStringLiteral(" 9: 6: 7"));
+  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+            QStringLiteral(" 9: 6: 7"));
   EXPECT_LE(heapAtEnd, heapAfterWarmUp + HeapTolerance)
       << "heap after warm-up " << heapAfterWarmUp << " bytes, at the end " << heapAtEnd;
   std::printf("heap after warm-up %zu bytes, at the end %zu bytes; %ld beeps\n", heapAfterWarmUp,

@@ -27,8 +27,7 @@ std::string Hex(std::uint32_t rgb) {
 
 }  // namespace
 
-std::vector<std::string> BoardDifferences(const XDisplay& display, int left, int top,
-                                          int puzzle) {
+std::vector<std::string> BoardDifferences(const XDisplay& display, int left, int top, int puzzle) {
   const Puzzle& laid = PuzzleCatalogue::At(puzzle);
   const int side = BoardOrigin + CellPitch * (BoardSide - 1) + CellSide;
   const ScreenPixels screen(display, left, top, side, side);

@@ -25,8 +25,8 @@ Atoms InternAtoms(const XDisplay& display) {
 
 xcb_window_t CreateHiddenWindow(const XDisplay& display) {
   const xcb_window_t window = xcb_generate_id(display.Connection());
-  xcb_create_window(display.Connection(), XCB_COPY_FROM_PARENT, window, display.Root(), 0, 0, 1,
-                    1, 0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+  xcb_create_window(display.Connection(), XCB_COPY_FROM_PARENT, window, display.Root(), 0, 0, 1, 1,
+                    0, XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
   return window;
 }
 

@@ -25,7 +25,9 @@ namespace {
 
 using irotsumi::e2e::XDisplay;
 
-int Number(const char* text) { return static_cast<int>(std::strtol(text, nullptr, 0)); }
+int Number(const char* text) {
+  return static_cast<int>(std::strtol(text, nullptr, 0));
+}
 
 int Usage() {
   std::cerr << "usage: x_tool close WINDOW | offer-clipboard FILE | fingerprint X Y W H |"
@@ -46,9 +48,7 @@ int Run(const std::vector<std::string>& args) {
     std::stringstream text;
     text << file.rdbuf();
     const std::size_t given = irotsumi::e2e::OfferClipboardText(
-        display, text.str(), std::chrono::seconds(60), [] {
-          std::cout << "ready" << std::endl;
-        });
+        display, text.str(), std::chrono::seconds(60), [] { std::cout << "ready" << std::endl; });
     std::cout << "pasted " << given << " bytes" << std::endl;
     return given == text.str().size() ? 0 : 1;
   }

@@ -15,10 +15,9 @@ ScreenPixels::ScreenPixels(const XDisplay& display, int x, int y, int width, int
   if (display.Screen()->root_depth != 24 ||
       xcb_get_setup(connection)->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
     throw std::runtime_error("the screen is not 24-bit colour in LSB order");
-  const xcb_get_image_cookie_t cookie =
-      xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, display.Root(),
-                    static_cast<int16_t>(x), static_cast<int16_t>(y),
-                    static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u);
+  const xcb_get_image_cookie_t cookie = xcb_get_image(
+      connection, XCB_IMAGE_FORMAT_Z_PIXMAP, display.Root(), static_cast<int16_t>(x),
+      static_cast<int16_t>(y), static_cast<uint16_t>(width), static_cast<uint16_t>(height), ~0u);
   std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> image(
       xcb_get_image_reply(connection, cookie, nullptr), &std::free);
   if (!image) throw std::runtime_error("cannot read the screen");

@@ -18,7 +18,9 @@ XDisplay::XDisplay() {
   screen_ = screens.data;
 }
 
-XDisplay::~XDisplay() { xcb_disconnect(connection_); }
+XDisplay::~XDisplay() {
+  xcb_disconnect(connection_);
+}
 
 xcb_atom_t XDisplay::Atom(const std::string& name) const {
   const xcb_intern_atom_cookie_t cookie =
