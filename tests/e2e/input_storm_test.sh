@@ -133,8 +133,10 @@ while ((sent < MOUSE_ACTIONS)); do
 done
 echo "storm: $sent mouse actions, $TYPED characters typed, $pasted pastes of 100 kB in $((SECONDS - started)) s"
 
-# Close any menu the storm opened, release the keyboard's modifiers.
+# Close any menu the storm opened, release the keyboard's modifiers, and
+# end any drag of a box's text with a click on the rule label.
 xdotool key Escape Escape Escape keyup ctrl keyup shift keyup alt
+click_at $(at 300 500)
 sleep 1
 alive
 
