@@ -1,0 +1,108 @@
+# Shared by the end-to-end tests: a private Xvfb, the game in it, and the
+# places of the window's controls. Source it; set GAME and X_TOOL first.
+# Every process started here is ended by the EXIT trap.
+
+WORK=$(mktemp -d /tmp/irotsumi-e2e.XXXXXX)
+XVFB_PID=
+GAME_PID=
+WINDOW=
+
+cleanup() {
+  [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null
+  [[ -n "$XVFB_PID" ]] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A server of our own with no window manager: the window stands exactly
+# where it places itself. -displayfd picks a free display number.
+start_xvfb() {
+  exec {display_fd}>"$WORK/display"
+  Xvfb -displayfd "$display_fd" -screen 0 1024x800x24 -nolisten tcp \
+    >"$WORK/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  exec {display_fd}>&-
+  for _ in $(seq 100); do
+    [[ -s "$WORK/display" ]] && break
+    sleep 0.1
+  done
+  [[ -s "$WORK/display" ]] || fail "Xvfb did not start: $(cat "$WORK/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+# The environment of a desktop session, with nothing in it: an empty home
+# and runtime directory of the test's own, no session bus. Sets GAME_ENV,
+# a command prefix.
+game_environment() {
+  mkdir -p "$WORK/home" "$WORK/runtime"
+  chmod 700 "$WORK/runtime"
+  GAME_ENV=(env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" HOME="$WORK/home"
+    XDG_RUNTIME_DIR="$WORK/runtime" LANG=C.UTF-8
+    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+    LSAN_OPTIONS="${LSAN_OPTIONS:-}")
+}
+
+# Waits for the game's window; sets WINDOW and checks it stands at 105, 99
+# with a client area of 617 × 657.
+wait_for_window() {
+  WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name 'tesserin' | head -n1)
+  [[ -n "$WINDOW" ]] || fail "the game's window did not appear"
+  local geometry
+  geometry=$(xdotool getwindowgeometry "$WINDOW")
+  [[ "$geometry" == *"Position: 105,99 "* && "$geometry" == *"Geometry: 617x657"* ]] ||
+    fail "the window is not at 105,99 with 617x657: $geometry"
+}
+
+# Waits up to $1 seconds for the game to end; sets GAME_STATUS to its exit
+# status, or to "still running".
+wait_for_exit() {
+  local seconds=$1
+  for _ in $(seq $((seconds * 10))); do
+    kill -0 "$GAME_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  GAME_STATUS="still running"
+  kill -0 "$GAME_PID" 2>/dev/null && return
+  GAME_STATUS=0
+  wait "$GAME_PID" || GAME_STATUS=$?
+  GAME_PID=
+}
+
+# Places on the screen: the client area starts at 105, 99.
+CLIENT_X=105
+CLIENT_Y=99
+at() { echo $((CLIENT_X + $1)) $((CLIENT_Y + $2)); }
+cell_centre() { at $((36 + 48 * ($1 % 7))) $((36 + 48 * ($1 / 7))); }
+palette_centre() { at $((36 + 32 * $1)) 396; }
+SELECTION_BOX=$(at 316 396)
+TEXT1=$(at 432 62)
+TEXT2=$(at 484 116)
+TEXT3=$(at 528 224)
+STEP_UP=$(at 508 52)
+STEP_DOWN=$(at 508 76)
+SET_UP=$(at 572 60)
+SHOW_ANSWERS=$(at 572 108)
+
+click_at() { xdotool mousemove $1 $2 click 1; }
+
+# Replaces the puzzle-number box's text with $1.
+type_puzzle_number() {
+  click_at $TEXT1
+  xdotool key ctrl+a type --delay 20 "$1"
+}
+
+# Waits up to 30 s until the screen rectangle X Y W H no longer shows the
+# fingerprint $5: the game has handled what came before.
+wait_for_change() {
+  for _ in $(seq 300); do
+    [[ $("$X_TOOL" fingerprint "$1" "$2" "$3" "$4") != "$5" ]] && return 0
+    sleep 0.1
+  done
+  fail "nothing changed on screen at $1,$2 ($3 x $4)"
+}
