@@ -11,18 +11,23 @@ QFont JapaneseGothic(int pixelSize, bool bold = false, bool italic = false) {
   QFont font;
   // The face the layout was drawn with, then IPA's proportional Gothic;
   // the style hint lets fontconfig find any Japanese sans face after them.
-  font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic")});
+  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("ＭＳ Ｐゴシック")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   font.setWeight(bold ? QFont::Bold : QFont::Normal);
   font.setItalic(italic);
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 
 }  // namespace
 
+QFont WindowDefaultFont() {
+  return JapaneseGothic(12);
+}
+
 WindowFonts::WindowFonts()
-    : fonts_{JapaneseGothic(12),
+    : fonts_{WindowDefaultFont(),
              JapaneseGothic(15),
              JapaneseGothic(15, true),
              JapaneseGothic(19),
