@@ -120,6 +120,11 @@ QLineEdit* Form1::CreateTextBox(const char* name, QRect geometry, TextFont font,
   box->setFont(fonts_[font]);
   box->setText(QString::fromStdString(form_.*binding.field));
   box->setAlignment(Qt::AlignCenter);
+  // The box fills its own corners with the standard background, which the
+  // label beneath shows there anyway: then a new text repaints the box
+  // alone and not the label it sits in.
+  box->setBackgroundRole(QPalette::Window);
+  box->setAutoFillBackground(true);
   // The player may type any amount.
   box->setMaxLength(std::numeric_limits<int>::max());
   binding.box = box;
