@@ -4,11 +4,7 @@
 #include <QStyleFactory>
 
 #include "accessibility.h"
-
-// The resources live in a static library, so they are brought in by name.
-static void LoadWindowResources() {
-  Q_INIT_RESOURCE(window);
-}
+#include "window_fonts.h"
 
 namespace irotsumi {
 
@@ -21,7 +17,7 @@ void ConfigureApplication(QApplication& application) {
   // Fusion paints a button's own colour, which the red set-up button needs,
   // and looks the same on every desktop.
   application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  LoadWindowResources();
+  QApplication::setFont(WindowDefaultFont());
   InstallAccessibility();
 }
 

@@ -16,6 +16,10 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
   // Every control keeps its place, so the window keeps its size.
   setFixedSize(617, 657);
   move(105, 99);
+  // The window keeps the keyboard focus itself until the player clicks
+  // into a box: a box with the focus blinks its cursor, which would cost
+  // CPU every half second while the game stands still.
+  setFocus();
   // The window's default font is the same Japanese face as the texts, so
   // the buttons need no second face loaded.
   setFont(fonts_[TextFont::WindowDefault]);

@@ -10,6 +10,7 @@
 #include "board_view.h"
 #include "form1.h"
 #include "palette_view.h"
+#include "promo_picture.h"
 #include "qt_colour.h"
 #include "twips.h"
 
@@ -111,11 +112,19 @@ void Form1::CreateLabels() {
 
 QLineEdit* Form1::CreateTextBox(const char* name, QRect geometry, TextFont font,
                                 BoundText& binding) {
-  auto* box = new QLineEdit(QString::fromStdString(form_.*binding.field), this);
+  // The text comes after the font: a box given its text first lays it out
+  // in the application's default face, which costs a second face loaded.
+  auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   box->setFont(fonts_[font]);
+  box->setText(QString::fromStdString(form_.*binding.field));
   box->setAlignment(Qt::AlignCenter);
+  // The box fills its own corners with the standard background, which the
+  // label beneath shows there anyway: then a new text repaints the box
+  // alone and not the label it sits in.
+  box->setBackgroundRole(QPalette::Window);
+  box->setAutoFillBackground(true);
   // The player may type any amount.
   box->setMaxLength(std::numeric_limits<int>::max());
   binding.box = box;
@@ -158,7 +167,7 @@ void Form1::CreatePicture() {
   picture->setObjectName(QStringLiteral("Picture4"));
   picture->setGeometry(TwipsRect(6840, 3840, 1455, 2055));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setPixmap(QPixmap(QStringLiteral(":/irotsumi/promo.png")));
+  picture->setPixmap(QPixmap::fromImage(DrawPromoPicture()));
   picture->setAccessibleName(QStringLiteral("色タイルの静物画"));
 }
 

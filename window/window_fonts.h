@@ -20,6 +20,11 @@ enum class TextFont {
   HugeBold,       // 18 pt bold
 };
 
+// The window's default face, which the application takes too: a control
+// lays out its text once in the application's font before it gets its own,
+// and a Latin default there would load a second face for nothing.
+QFont WindowDefaultFont();
+
 class WindowFonts {
  public:
   WindowFonts();

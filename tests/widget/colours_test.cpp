@@ -176,5 +176,32 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
       << "the other buttons keep the style's colour";
 }
 
+// The still life of Picture4, drawn in code: wall, tiles and table at
+// pixels of the picture as first drawn.
+TEST_F(ColoursTest, PictureShowsTheTileStillLife) {
+  const QImage shot = Grab();
+  const QPoint corner = Find("Picture4")->geometry().topLeft();
+  const struct {
+    int x, y;
+    QRgb rgb;
+  } pixels[] = {
+      {0, 0, 0xECE2C8},     // the wall, lightest at the top left
+      {94, 0, 0xD0C7B0},    // … darker to the right
+      {47, 44, 0x00FF00},   // the green tile on top
+      {15, 86, 0xFF0000},   // a red tile on the table
+      {5, 76, 0xFF5959},    // its lit edge
+      {24, 95, 0x990000},   // its shaded edge
+      {50, 97, 0x765334},   // the shadow on the table
+      {50, 120, 0x885D37},  // the table
+      {67, 121, 0x00FF00},  // the green tile in front
+      {0, 133, 0x744F2F},   // a grain line at the bottom
+  };
+  for (const auto& [x, y, rgb] : pixels)
+    EXPECT_EQ(shot.pixelColor(corner + QPoint(x, y)), QColor(rgb)) << x << "," << y;
+  // Nothing right of or below the picture's 95 × 134 pixels.
+  EXPECT_EQ(shot.pixelColor(corner + QPoint(95, 10)), form->palette().color(QPalette::Window));
+  EXPECT_EQ(shot.pixelColor(corner + QPoint(10, 134)), form->palette().color(QPalette::Window));
+}
+
 }  // namespace
 }  // namespace irotsumi::testing

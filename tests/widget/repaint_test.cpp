@@ -65,5 +65,33 @@ TEST_F(RepaintTest, TickRepaintsTheTimeBoxAloneAndAPlacementItsCell) {
             CellInWindow(EmptyCellOfPuzzle1).translated(-Find("Board")->pos()));
 }
 
+// A wrong touch changes the count alone: its box is repainted, and not the
+// label Label4 that the box sits in.
+TEST_F(RepaintTest, WrongTouchRepaintsTheCountBoxAlone) {
+  SetUpPuzzle();
+  if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  // The pointer leaves the button first, which repaints it.
+  QTest::mouseMove(form->windowHandle(), CellInWindow(GivenCellOfPuzzle1).center());
+  QTest::qWait(20);
+  PaintRecorder recorder(form.get());
+  ClickCell(GivenCellOfPuzzle1);
+  QTest::qWait(20);
+  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1"));
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Text2")});
+}
+
+// The window starts with no box holding the focus, so no cursor blinks and
+// nothing is repainted while the clock stands still.
+TEST_F(RepaintTest, NothingIsRepaintedWhileTheGameStandsStill) {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+  QTest::qWait(20);
+  PaintRecorder recorder(form.get());
+  // Longer than a whole blink of a cursor.
+  QTest::qWait(1200);
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{});
+}
+
 }  // namespace
 }  // namespace irotsumi::testing
