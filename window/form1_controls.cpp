@@ -167,7 +167,7 @@ void Form1::CreatePicture() {
   picture->setObjectName(QStringLiteral("Picture4"));
   picture->setGeometry(TwipsRect(6840, 3840, 1455, 2055));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  picture->setPixmap(QPixmap::fromImage(DrawPromoPicture()));
+  picture->setPixmap(QPixmap::fromImage(PromoPicture()));
   picture->setAccessibleName(QStringLiteral("色タイルの静物画"));
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QImage>
+
+namespace irotsumi {
+
+// The promotional picture of Picture4: a still life of seven coloured tiles
+// stacked on a wooden table, 95 × 134 pixels, drawn by us. The build runs
+// this once and embeds the result; the game itself never draws it.
+QImage DrawPromoPicture();
+
+}  // namespace irotsumi

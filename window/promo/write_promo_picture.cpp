@@ -1,0 +1,22 @@
+// Writes the promotional picture as a binary PPM: 24-bit colour, and a
+// format the game reads without any image decoder.
+#include <QImage>
+#include <cstdio>
+
+#include "draw_promo_picture.h"
+#include "window/promo_format.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: write-promo-picture OUTPUT.ppm\n");
+    return 2;
+  }
+  const QImage picture = irotsumi::DrawPromoPicture().convertToFormat(QImage::Format_RGB888);
+  std::FILE* out = std::fopen(argv[1], "wb");
+  if (out == nullptr) return 1;
+  bool written = std::fputs(irotsumi::PromoPpmHeader, out) >= 0;
+  for (int y = 0; y < picture.height() && written; ++y)
+    written = std::fwrite(picture.constScanLine(y), 3, picture.width(), out) ==
+              static_cast<std::size_t>(picture.width());
+  return std::fclose(out) == 0 && written ? 0 : 1;
+}
