@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "probe/probe_main.h"
 #include "probe/proc_stats.h"
 #include "probe/program_run.h"
 #include "probe/screen_watch.h"
@@ -141,16 +142,5 @@ int Run(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  Settings settings;
-  if (!Parse(argc, argv, settings)) {
-    Usage();
-    return 2;
-  }
-  signal(SIGPIPE, SIG_IGN);
-  try {
-    return Run(settings);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "cpu-probe: %s\n", error.what());
-    return 1;
-  }
+  return irotsumi::bench::ProbeMain<Settings>("cpu-probe", argc, argv, Parse, Usage, Run);
 }

@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "probe/probe_main.h"
 #include "probe/proc_stats.h"
 #include "probe/program_run.h"
 #include "probe/screen_watch.h"
@@ -218,18 +219,5 @@ int Run(const Settings& settings) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  Settings settings;
-  if (!Parse(argc, argv, settings)) {
-    Usage();
-    return 2;
-  }
-  // A closed pipe on our output must not leave the children behind: the
-  // write fails and the destructors stop them.
-  signal(SIGPIPE, SIG_IGN);
-  try {
-    return Run(settings);
-  } catch (const std::exception& error) {
-    std::fprintf(stderr, "startup-probe: %s\n", error.what());
-    return 1;
-  }
+  return irotsumi::bench::ProbeMain<Settings>("startup-probe", argc, argv, Parse, Usage, Run);
 }

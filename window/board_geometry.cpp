@@ -2,13 +2,15 @@
 
 #include <initializer_list>
 
+#include "layout_colours.h"
+
 namespace irotsumi::board_geometry {
 namespace {
 
-constexpr ColourValue DarkYellow = 0x00008080;
-constexpr ColourValue Pink = colours::Pink;
-constexpr ColourValue Silver = colours::Silver;
-constexpr ColourValue LightGreen = colours::LightGreen;
+using ink::DarkYellow;
+using ink::LightGreen;
+using ink::Pink;
+using ink::Silver;
 
 constexpr int CellTwips = 615;
 constexpr int PitchTwips = 720;

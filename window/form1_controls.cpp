@@ -9,6 +9,7 @@
 #include "blank_caption_label.h"
 #include "board_view.h"
 #include "form1.h"
+#include "layout_colours.h"
 #include "palette_view.h"
 #include "promo_picture.h"
 #include "qt_colour.h"
@@ -16,19 +17,6 @@
 
 namespace irotsumi {
 namespace {
-
-namespace ink {
-constexpr ColourValue Red = colours::Red;
-constexpr ColourValue Orange = colours::Orange;
-constexpr ColourValue LightGreen = colours::LightGreen;
-constexpr ColourValue DarkYellow = 0x00008080;
-constexpr ColourValue DullYellow = 0x0000C0C0;
-constexpr ColourValue MidGreen = 0x0000C000;
-constexpr ColourValue DarkGreen = 0x00008000;
-constexpr ColourValue DarkRed = 0x000000C0;
-constexpr ColourValue LightBlue = 0x00FFC0C0;
-constexpr ColourValue SoftBlue = 0x00FF8080;
-}  // namespace ink
 
 enum class Caption { Wrapped, WithBlank };
 
