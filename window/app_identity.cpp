@@ -13,7 +13,7 @@ void ConfigureApplication(QApplication& application) {
   // set: Qt would append it to the window's caption.
   QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
-  QApplication::setDesktopFileName(QStringLiteral("irotsumi"));
+  QApplication::setDesktopFileName(QStringLiteral("jp.tesserin.irotsumi"));
   // Fusion paints a button's own colour, which the red set-up button needs,
   // and looks the same on every desktop.
   application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
