@@ -37,7 +37,11 @@ class Form1 final : public QWidget {
   struct BoundText {
     QLineEdit* box = nullptr;
     std::string FormModel::*field = nullptr;
-    std::string shown;  // the text the box holds, as the field last saw it
+    // The box's text, as the field last saw it. Our own setText writes
+    // this too, and every edit of the player's (paste and undo included)
+    // comes here through textEdited: so it equals the box's text, without
+    // a copy of the whole text back from the box after each operation.
+    std::string shown;
   };
 
   void CreateLabels();

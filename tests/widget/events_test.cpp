@@ -140,6 +140,19 @@ TEST_F(EventsTest, TypingIsNeitherFilteredNorCut) {
   EXPECT_EQ(form->Model().MistakeText, typed.toStdString());
 }
 
+TEST_F(EventsTest, UndoInABoxReachesItsField) {
+  auto* text1 = Find<QLineEdit>("Text1");
+  ClickAt(text1->geometry().center());
+  QTest::keyClick(text1, Qt::Key_End);
+  QTest::keyClicks(text1, QStringLiteral("2"));
+  ASSERT_EQ(text1->text(), QStringLiteral("12"));
+  QTest::keySequence(text1, QKeySequence::Undo);
+  ASSERT_EQ(text1->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Model().PuzzleNumberText, "1");
+  Click("Command3");  // ▲ reads the box as it stands
+  EXPECT_EQ(text1->text(), QStringLiteral("2"));
+}
+
 TEST_F(EventsTest, AnOperationLeavesAnUnchangedBoxAndItsCursorAlone) {
   auto* text1 = Find<QLineEdit>("Text1");
   ClickAt(text1->geometry().center());
