@@ -88,7 +88,7 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
   using PaintedBoxAccessible::PaintedBoxAccessible;
 
  protected:
-  PaletteSlot Slot() const { return PaletteSlots[static_cast<std::size_t>(index_)]; }
+  PaletteSlot Slot() const { return SlotOfBox(static_cast<std::size_t>(index_)); }
   // The colour's name; the selection box says which colour is in hand.
   QString Name() const override {
     const ColourValue colour = view_->ColourShown(Slot());

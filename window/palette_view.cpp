@@ -84,8 +84,7 @@ void PaletteView::AnnounceNameChange(PaletteSlot slot) {
   if (!QAccessible::isActive()) return;
   QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(this);
   if (palette == nullptr) return;
-  const int index = slot == SelectionSlot ? PaletteBoxCount - 1 : slot;
-  if (QAccessibleInterface* child = palette->child(index)) {
+  if (QAccessibleInterface* child = palette->child(static_cast<int>(BoxOfSlot(slot)))) {
     QAccessibleEvent changed(child, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
   }
