@@ -164,4 +164,14 @@ void InstallAccessibility() {
   (void)installed;
 }
 
+void AnnounceNameChange(QWidget* view, int index) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(view);
+  if (parent == nullptr) return;
+  if (QAccessibleInterface* child = parent->child(index)) {
+    QAccessibleEvent changed(child, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
+}
+
 }  // namespace irotsumi

@@ -1,10 +1,10 @@
 #include "board_view.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "board_geometry.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
@@ -40,7 +40,7 @@ void BoardView::Show(const FormModel& form) {
     shown_[cell] = look;
     if (visibleChange) {
       update(CellRect(cell));
-      AnnounceNameChange(cell);
+      AnnounceNameChange(this, cell);
     }
   }
 }
@@ -91,16 +91,6 @@ void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   pressedCell_.reset();
   // A click is a press and a release on the same cell.
   if (pressed && CellAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
-}
-
-void BoardView::AnnounceNameChange(CellIndex cell) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this);
-  if (board == nullptr) return;
-  if (QAccessibleInterface* child = board->child(cell)) {
-    QAccessibleEvent changed(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 }  // namespace irotsumi

@@ -52,7 +52,6 @@ class BoardView final : public QWidget {
     friend bool operator==(const CellLook&, const CellLook&) = default;
   };
   static CellLook LookOf(const FormModel& form, CellIndex cell);
-  void AnnounceNameChange(CellIndex cell);
 
   std::array<CellLook, CellCount> shown_;
   // What the left button went down on: a cell, or nothing (a bar, a shown

@@ -1,10 +1,10 @@
 #include "palette_view.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "accessibility.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "twips.h"
@@ -44,7 +44,7 @@ void PaletteView::Show(const FormModel& form) {
     if (form.PaletteColour[slot] == shown_[slot]) continue;
     shown_[slot] = form.PaletteColour[slot];
     update(BoxRect(slot));
-    AnnounceNameChange(slot);
+    AnnounceNameChange(this, static_cast<int>(BoxOfSlot(slot)));
   }
 }
 
@@ -78,16 +78,6 @@ void PaletteView::mouseReleaseEvent(QMouseEvent* event) {
   leftPressedSlot_.reset();
   // Released anywhere but over the same box, the press brings no click.
   if (pressed && SlotAt(PixelAt(event->position())) == pressed) emit BoxClicked(*pressed);
-}
-
-void PaletteView::AnnounceNameChange(PaletteSlot slot) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(this);
-  if (palette == nullptr) return;
-  if (QAccessibleInterface* child = palette->child(static_cast<int>(BoxOfSlot(slot)))) {
-    QAccessibleEvent changed(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 }  // namespace irotsumi

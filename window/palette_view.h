@@ -39,8 +39,6 @@ class PaletteView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void AnnounceNameChange(PaletteSlot slot);
-
   PaletteColours shown_;
   std::optional<PaletteSlot> leftPressedSlot_;
   bool leftPressed_ = false;
