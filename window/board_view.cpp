@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "accessibility.h"
 #include "board_geometry.h"
@@ -80,15 +81,12 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  leftPressed_ = true;
   pressedCell_ = CellAt(PixelAt(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !leftPressed_) return;
-  leftPressed_ = false;
-  const std::optional<CellIndex> pressed = pressedCell_;
-  pressedCell_.reset();
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<CellIndex> pressed = std::exchange(pressedCell_, std::nullopt);
   // A click is a press and a release on the same cell.
   if (pressed && CellAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
 }

@@ -54,10 +54,9 @@ class BoardView final : public QWidget {
   static CellLook LookOf(const FormModel& form, CellIndex cell);
 
   std::array<CellLook, CellCount> shown_;
-  // What the left button went down on: a cell, or nothing (a bar, a shown
-  // swatch).
+  // The cell the left button went down on; none while the button is up or
+  // when it went down on a bar or a shown swatch, which make no click.
   std::optional<CellIndex> pressedCell_;
-  bool leftPressed_ = false;
 };
 
 }  // namespace irotsumi

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "accessibility.h"
 #include "pointer_pixel.h"
@@ -63,19 +64,14 @@ void PaletteView::paintEvent(QPaintEvent* event) {
 
 void PaletteView::mousePressEvent(QMouseEvent* event) {
   const std::optional<PaletteSlot> slot = SlotAt(PixelAt(event->position()));
-  if (event->button() == Qt::LeftButton) {
-    leftPressed_ = true;
-    leftPressedSlot_ = slot;
-  }
+  if (event->button() == Qt::LeftButton) leftPressedSlot_ = slot;
   // Any button's press chooses the slot at once.
   if (slot) emit BoxPressed(*slot);
 }
 
 void PaletteView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !leftPressed_) return;
-  leftPressed_ = false;
-  const std::optional<PaletteSlot> pressed = leftPressedSlot_;
-  leftPressedSlot_.reset();
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<PaletteSlot> pressed = std::exchange(leftPressedSlot_, std::nullopt);
   // Released anywhere but over the same box, the press brings no click.
   if (pressed && SlotAt(PixelAt(event->position())) == pressed) emit BoxClicked(*pressed);
 }

@@ -40,8 +40,9 @@ class PaletteView final : public QWidget {
 
  private:
   PaletteColours shown_;
+  // The box the left button went down on; none while the button is up or
+  // when it went down between the boxes.
   std::optional<PaletteSlot> leftPressedSlot_;
-  bool leftPressed_ = false;
 };
 
 }  // namespace irotsumi
