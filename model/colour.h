@@ -30,6 +30,12 @@ inline constexpr ColourValue EmptyCellColour = colours::Silver;
 // 0x00BBGGRR value and can never equal silver, whatever the style draws.
 inline constexpr ColourValue DefaultBoxColour = 0xFF000000;
 
+// Whether a colour is that marker, to be painted and named as the style's
+// standard background rather than as a colour of its own.
+constexpr bool IsStandardBackground(ColourValue colour) {
+  return colour == DefaultBoxColour;
+}
+
 constexpr int RedOf(ColourValue colour) { return static_cast<int>(colour & 0xFFu); }
 constexpr int GreenOf(ColourValue colour) { return static_cast<int>((colour >> 8) & 0xFFu); }
 constexpr int BlueOf(ColourValue colour) { return static_cast<int>((colour >> 16) & 0xFFu); }

@@ -25,6 +25,25 @@ constexpr bool IsPaletteSlot(int slot) {
   return (slot >= 0 && slot < PaletteColourCount) || slot == SelectionSlot;
 }
 
+// The box that holds `slot`, and back: the seven colours are boxes 0 to 6,
+// the selection box (slot 9) is box 7. The palette's colours, the painted
+// palette and its accessible children all count boxes this way.
+constexpr std::size_t BoxOfSlot(PaletteSlot slot) {
+  assert(IsPaletteSlot(slot));
+  return slot == SelectionSlot ? PaletteBoxCount - 1 : static_cast<std::size_t>(slot);
+}
+
+constexpr PaletteSlot SlotOfBox(std::size_t box) {
+  return PaletteSlots[box];
+}
+
+// The two agree on every box.
+static_assert([] {
+  for (std::size_t box = 0; box < PaletteBoxCount; ++box)
+    if (BoxOfSlot(SlotOfBox(box)) != box) return false;
+  return true;
+}());
+
 // The catalogue's colour code: 0 is no colour, k = 1..7 is the colour of
 // palette slot k - 1.
 using ColourNumber = std::int16_t;
@@ -38,17 +57,14 @@ class PaletteColours {
  public:
   constexpr PaletteColours(std::array<ColourValue, PaletteBoxCount> boxes) : boxes_(boxes) {}
 
-  constexpr ColourValue& operator[](PaletteSlot slot) { return boxes_[BoxOf(slot)]; }
-  constexpr const ColourValue& operator[](PaletteSlot slot) const { return boxes_[BoxOf(slot)]; }
+  constexpr ColourValue& operator[](PaletteSlot slot) { return boxes_[BoxOfSlot(slot)]; }
+  constexpr const ColourValue& operator[](PaletteSlot slot) const {
+    return boxes_[BoxOfSlot(slot)];
+  }
 
   friend constexpr bool operator==(const PaletteColours&, const PaletteColours&) = default;
 
  private:
-  static constexpr std::size_t BoxOf(PaletteSlot slot) {
-    assert(IsPaletteSlot(slot));
-    return slot == SelectionSlot ? PaletteBoxCount - 1 : static_cast<std::size_t>(slot);
-  }
-
   std::array<ColourValue, PaletteBoxCount> boxes_;
 };
 

@@ -88,7 +88,7 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
   using PaintedBoxAccessible::PaintedBoxAccessible;
 
  protected:
-  PaletteSlot Slot() const { return PaletteSlots[static_cast<std::size_t>(index_)]; }
+  PaletteSlot Slot() const { return SlotOfBox(static_cast<std::size_t>(index_)); }
   // The colour's name; the selection box says which colour is in hand.
   QString Name() const override {
     const ColourValue colour = view_->ColourShown(Slot());
@@ -162,6 +162,16 @@ void InstallAccessibility() {
     return true;
   }();
   (void)installed;
+}
+
+void AnnounceNameChange(QWidget* view, int index) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(view);
+  if (parent == nullptr) return;
+  if (QAccessibleInterface* child = parent->child(index)) {
+    QAccessibleEvent changed(child, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 }  // namespace irotsumi

@@ -1,10 +1,11 @@
 #include "board_view.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
+#include "accessibility.h"
 #include "board_geometry.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
@@ -40,7 +41,7 @@ void BoardView::Show(const FormModel& form) {
     shown_[cell] = look;
     if (visibleChange) {
       update(CellRect(cell));
-      AnnounceNameChange(cell);
+      AnnounceNameChange(this, cell);
     }
   }
 }
@@ -80,27 +81,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  leftPressed_ = true;
   pressedCell_ = CellAt(PixelAt(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !leftPressed_) return;
-  leftPressed_ = false;
-  const std::optional<CellIndex> pressed = pressedCell_;
-  pressedCell_.reset();
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<CellIndex> pressed = std::exchange(pressedCell_, std::nullopt);
   // A click is a press and a release on the same cell.
   if (pressed && CellAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
-}
-
-void BoardView::AnnounceNameChange(CellIndex cell) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(this);
-  if (board == nullptr) return;
-  if (QAccessibleInterface* child = board->child(cell)) {
-    QAccessibleEvent changed(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 }  // namespace irotsumi

@@ -52,13 +52,11 @@ class BoardView final : public QWidget {
     friend bool operator==(const CellLook&, const CellLook&) = default;
   };
   static CellLook LookOf(const FormModel& form, CellIndex cell);
-  void AnnounceNameChange(CellIndex cell);
 
   std::array<CellLook, CellCount> shown_;
-  // What the left button went down on: a cell, or nothing (a bar, a shown
-  // swatch).
+  // The cell the left button went down on; none while the button is up or
+  // when it went down on a bar or a shown swatch, which make no click.
   std::optional<CellIndex> pressedCell_;
-  bool leftPressed_ = false;
 };
 
 }  // namespace irotsumi

@@ -3,6 +3,7 @@
 namespace irotsumi {
 
 QString ColourName(ColourValue colour) {
+  if (IsStandardBackground(colour)) return QStringLiteral("地の色");
   switch (colour) {
     case colours::Red:
       return QStringLiteral("赤");
@@ -24,8 +25,6 @@ QString ColourName(ColourValue colour) {
       return QStringLiteral("薄緑");
     case colours::Pink:
       return QStringLiteral("桃色");
-    case DefaultBoxColour:
-      return QStringLiteral("地の色");
     default:
       return QStringLiteral("その他の色");
   }

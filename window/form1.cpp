@@ -44,12 +44,8 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this, [this] {
-    // A set-up counts from zero, so the clock starts afresh even when it
-    // was already running: the new game's first second is a whole one.
-    StopClock();
-    Run([this] { SetPuzzle(form_, state_); });
-  });
+  connect(setUp_, &QPushButton::clicked, this,
+          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp); });
   connect(showAnswers_, &QPushButton::clicked, this,
           [this] { Run([this] { ToggleAnswers(form_); }); });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
@@ -91,22 +87,20 @@ void Form1::ShowModel() {
     shownStatus_ = form_.StatusText;
     status_->setText(QString::fromStdString(shownStatus_));
   }
-  FollowClockInterval();
 }
 
-void Form1::StopClock() {
-  clock_.stop();
-  armedInterval_ = 0;
-}
-
-void Form1::FollowClockInterval() {
-  if (form_.ClockInterval == armedInterval_) return;
-  armedInterval_ = form_.ClockInterval;
-  if (armedInterval_ == 0) {
+// The timer runs at ClockInterval, or stands still at 0; an operation
+// that leaves the interval as it is leaves the timer alone. A set-up
+// counts from zero, so it starts the clock afresh even when it was already
+// running at that interval: the new game's first second is a whole one.
+void Form1::FollowClockInterval(After after) {
+  const int running = clock_.isActive() ? clock_.interval() : 0;
+  if (form_.ClockInterval == running && after != After::SetUp) return;
+  if (form_.ClockInterval == 0) {
     clock_.stop();
   } else {
     // The first tick comes a whole interval after the change.
-    clock_.start(armedInterval_);
+    clock_.start(form_.ClockInterval);
   }
 }
 

@@ -37,7 +37,11 @@ class Form1 final : public QWidget {
   struct BoundText {
     QLineEdit* box = nullptr;
     std::string FormModel::*field = nullptr;
-    std::string shown;  // the text the box holds, as the field last saw it
+    // The box's text, as the field last saw it. Our own setText writes
+    // this too, and every edit of the player's (paste and undo included)
+    // comes here through textEdited: so it equals the box's text, without
+    // a copy of the whole text back from the box after each operation.
+    std::string shown;
   };
 
   void CreateLabels();
@@ -47,15 +51,18 @@ class Form1 final : public QWidget {
   void BindEvents();
   QLineEdit* CreateTextBox(const char* name, QRect geometry, TextFont font, BoundText& binding);
 
-  // Runs an operation, then shows what it changed.
+  // Which kind of operation has run, as far as the clock cares.
+  enum class After { Operation, SetUp };
+
+  // Runs an operation, then shows what it changed and sets the clock.
   template <typename Operation>
-  void Run(Operation&& operation) {
+  void Run(Operation&& operation, After after = After::Operation) {
     operation();
     ShowModel();
+    FollowClockInterval(after);
   }
   void ShowModel();
-  void FollowClockInterval();
-  void StopClock();
+  void FollowClockInterval(After after);
 
   FormModel form_;
   GameState state_;
@@ -72,8 +79,7 @@ class Form1 final : public QWidget {
   QPushButton* stepUp_ = nullptr;       // Command3
   QPushButton* stepDown_ = nullptr;     // Command4
 
-  QTimer clock_;           // Timer1, a child of the window
-  int armedInterval_ = 0;  // what the timer runs at; 0 = stopped
+  QTimer clock_;  // Timer1, a child of the window
 };
 
 }  // namespace irotsumi

@@ -1,10 +1,11 @@
 #include "palette_view.h"
 
-#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
+#include "accessibility.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "twips.h"
@@ -44,7 +45,7 @@ void PaletteView::Show(const FormModel& form) {
     if (form.PaletteColour[slot] == shown_[slot]) continue;
     shown_[slot] = form.PaletteColour[slot];
     update(BoxRect(slot));
-    AnnounceNameChange(slot);
+    AnnounceNameChange(this, static_cast<int>(BoxOfSlot(slot)));
   }
 }
 
@@ -63,32 +64,16 @@ void PaletteView::paintEvent(QPaintEvent* event) {
 
 void PaletteView::mousePressEvent(QMouseEvent* event) {
   const std::optional<PaletteSlot> slot = SlotAt(PixelAt(event->position()));
-  if (event->button() == Qt::LeftButton) {
-    leftPressed_ = true;
-    leftPressedSlot_ = slot;
-  }
+  if (event->button() == Qt::LeftButton) leftPressedSlot_ = slot;
   // Any button's press chooses the slot at once.
   if (slot) emit BoxPressed(*slot);
 }
 
 void PaletteView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !leftPressed_) return;
-  leftPressed_ = false;
-  const std::optional<PaletteSlot> pressed = leftPressedSlot_;
-  leftPressedSlot_.reset();
+  if (event->button() != Qt::LeftButton) return;
+  const std::optional<PaletteSlot> pressed = std::exchange(leftPressedSlot_, std::nullopt);
   // Released anywhere but over the same box, the press brings no click.
   if (pressed && SlotAt(PixelAt(event->position())) == pressed) emit BoxClicked(*pressed);
-}
-
-void PaletteView::AnnounceNameChange(PaletteSlot slot) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(this);
-  if (palette == nullptr) return;
-  const int index = slot == SelectionSlot ? PaletteBoxCount - 1 : slot;
-  if (QAccessibleInterface* child = palette->child(index)) {
-    QAccessibleEvent changed(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
 }
 
 }  // namespace irotsumi

@@ -39,11 +39,10 @@ class PaletteView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  void AnnounceNameChange(PaletteSlot slot);
-
   PaletteColours shown_;
+  // The box the left button went down on; none while the button is up or
+  // when it went down between the boxes.
   std::optional<PaletteSlot> leftPressedSlot_;
-  bool leftPressed_ = false;
 };
 
 }  // namespace irotsumi

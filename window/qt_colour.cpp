@@ -3,7 +3,7 @@
 namespace irotsumi {
 
 QColor ToQColor(ColourValue colour, const QPalette& palette) {
-  if (colour == DefaultBoxColour) return palette.color(QPalette::Window);
+  if (IsStandardBackground(colour)) return palette.color(QPalette::Window);
   return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
 

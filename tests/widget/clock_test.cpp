@@ -1,5 +1,6 @@
 // The clock: still until the first set-up, a tick a second after it, and
 // stopped for good by the tenth wrong touch.
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -57,6 +58,18 @@ TEST_F(ClockTest, ASecondSetUpStartsAWholeSecondAfresh) {
   // Without the restart the first tick of the new game would come in about
   // 400 ms.
   EXPECT_GT(timer->remainingTime(), 800);
+}
+
+TEST_F(ClockTest, OtherOperationsKeepTheRunningSecond) {
+  SetUpPuzzle();
+  // A palette click every 100 ms: were each to start the second afresh,
+  // the first tick would never come.
+  const QDeadlineTimer deadline(3000);
+  while (form->State().ElapsedSeconds < 1 && !deadline.hasExpired()) {
+    ChoosePaletteColour(2);
+    QTest::qWait(100);
+  }
+  EXPECT_GE(form->State().ElapsedSeconds, 1);
 }
 
 TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {

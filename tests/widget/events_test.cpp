@@ -92,6 +92,43 @@ TEST_F(EventsTest, PaletteReportsThePressAtOnceAndTheClickOnReleaseOverTheSameBo
   EXPECT_EQ(form->State().SelectedSlot, 2);
 }
 
+TEST_F(EventsTest, APressOnNothingMakesNoClickAndOtherButtonsLeaveALeftPressAlone) {
+  SetUpPuzzle();
+  Click("Command2");  // answers shown: a swatch takes the press
+  const QPoint givenCell = SwatchInWindow(GivenCellOfPuzzle1).topLeft() - QPoint(1, 1);
+  PressAt(givenCell);
+  PressAt(givenCell, Qt::RightButton);
+  ReleaseAt(givenCell, Qt::RightButton);
+  EXPECT_EQ(TextOf("Text2"), QStringLiteral("0")) << "a right click is no click";
+  ReleaseAt(givenCell);
+  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1")) << "the left press still makes its click";
+
+  // Yellow in hand, and cyan's slot chosen by a right click without its
+  // colour: a click on yellow now would put cyan in hand.
+  const QPoint yellow = PaletteBoxInWindow(2).center();
+  ChoosePaletteColour(2);
+  PressAt(PaletteBoxInWindow(4).center(), Qt::RightButton);
+  ReleaseAt(PaletteBoxInWindow(4).center(), Qt::RightButton);
+
+  // Where the left button went down on nothing, its release makes no click
+  // on what it was last pressed on.
+  const struct {
+    const char* from;
+    QPoint press;
+    QPoint release;
+  } pressesOnNothing[] = {
+      {"a bar", CellInWindow(GivenCellOfPuzzle1).topLeft(), givenCell},
+      {"a shown swatch", SwatchInWindow(GivenCellOfPuzzle1).center(), givenCell},
+      {"the gap between two palette boxes", PaletteBoxInWindow(3).topLeft() - QPoint(3, 0), yellow},
+  };
+  for (const auto& [from, press, release] : pressesOnNothing) {
+    PressAt(press);
+    ReleaseAt(release);
+    EXPECT_EQ(TextOf("Text2"), QStringLiteral("1")) << "pressed on " << from;
+    EXPECT_EQ(form->Model().PaletteColour[SelectionSlot], colours::Yellow) << "pressed on " << from;
+  }
+}
+
 TEST_F(EventsTest, DoubleClickIsTwoPressesAndClicks) {
   SetUpPuzzle();
   QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
@@ -138,6 +175,19 @@ TEST_F(EventsTest, TypingIsNeitherFilteredNorCut) {
   const QString typed = QStringLiteral("ab") + committed;
   EXPECT_EQ(text2->text(), typed);
   EXPECT_EQ(form->Model().MistakeText, typed.toStdString());
+}
+
+TEST_F(EventsTest, UndoInABoxReachesItsField) {
+  auto* text1 = Find<QLineEdit>("Text1");
+  ClickAt(text1->geometry().center());
+  QTest::keyClick(text1, Qt::Key_End);
+  QTest::keyClicks(text1, QStringLiteral("2"));
+  ASSERT_EQ(text1->text(), QStringLiteral("12"));
+  QTest::keySequence(text1, QKeySequence::Undo);
+  ASSERT_EQ(text1->text(), QStringLiteral("1"));
+  EXPECT_EQ(form->Model().PuzzleNumberText, "1");
+  Click("Command3");  // ▲ reads the box as it stands
+  EXPECT_EQ(text1->text(), QStringLiteral("2"));
 }
 
 TEST_F(EventsTest, AnOperationLeavesAnUnchangedBoxAndItsCursorAlone) {
