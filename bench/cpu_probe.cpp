@@ -93,8 +93,8 @@ int Run(const Settings& settings) {
   probe::XvfbServer server;
   probe::ScreenWatch screen(server.Display());
   probe::ProgramRun run = probe::StartAndWaitForFrame(
-      screen, server.Display(), settings.program, std::chrono::milliseconds(settings.timeout_ms),
-      settings.show_output);
+      screen, server.Display(), {}, settings.program,
+      std::chrono::milliseconds(settings.timeout_ms), settings.show_output);
   probe::ChildProcess& program = *run.process;
 
   std::optional<bool> click_repainted;

@@ -5,11 +5,15 @@
 // figures are medians, and the comparison is the median of per-pair ratios.
 // The CPU time the program used up to its first frame is read too: on a
 // shared machine it shows how much of the wall time went waiting for a CPU.
+// Both programs start under the same conditions: by default on one private
+// session bus that the probe starts, as in every desktop session; or with
+// no bus, where the D-Bus library is kept from launching one for either.
 #include <signal.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -18,6 +22,7 @@
 #include "probe/proc_stats.h"
 #include "probe/program_run.h"
 #include "probe/screen_watch.h"
+#include "probe/session_bus.h"
 #include "probe/summary.h"
 #include "probe/xvfb_server.h"
 
@@ -32,6 +37,7 @@ struct Settings {
   int timeout_ms = 10000;
   bool show_output = false;
   bool key_values = false;
+  bool session_bus = true;
   std::string subject;
   std::string reference;
 };
@@ -65,10 +71,11 @@ void Usage() {
   std::fprintf(stderr,
                "usage: startup-probe [--rounds N] [--warm-up N] [--settle-ms MS]\n"
                "                     [--timeout-ms MS] [--show-output] [--key-values]\n"
-               "                     SUBJECT REFERENCE\n"
+               "                     [--no-session-bus] SUBJECT REFERENCE\n"
                "Times SUBJECT and REFERENCE (program paths) from exec to their first painted\n"
                "frame, and reads their peak RSS once painted, in alternating pairs on a\n"
-               "private Xvfb.\n");
+               "private Xvfb and a private session bus. With --no-session-bus there is no\n"
+               "bus, and neither program may launch one.\n");
 }
 
 bool Parse(int argc, char* argv[], Settings& settings) {
@@ -88,6 +95,8 @@ bool Parse(int argc, char* argv[], Settings& settings) {
       settings.show_output = true;
     else if (arg == "--key-values")
       settings.key_values = true;
+    else if (arg == "--no-session-bus")
+      settings.session_bus = false;
     else if (!arg.empty() && arg[0] != '-')
       programs.push_back(arg);
     else
@@ -102,11 +111,12 @@ bool Parse(int argc, char* argv[], Settings& settings) {
 // One start of `program`: its times, and its peak RSS after the settle.
 // A start that paints nothing in time is tried again, twice at most.
 Measurement MeasureOnce(probe::ScreenWatch& screen, const std::string& display,
-                        const std::string& program, const Settings& settings) {
+                        const std::vector<std::string>& environment, const std::string& program,
+                        const Settings& settings) {
   for (int attempt = 1;; ++attempt) {
     try {
       probe::ProgramRun run = probe::StartAndWaitForFrame(
-          screen, display, program, std::chrono::milliseconds(settings.timeout_ms),
+          screen, display, environment, program, std::chrono::milliseconds(settings.timeout_ms),
           settings.show_output);
       std::this_thread::sleep_for(std::chrono::milliseconds(settings.settle_ms));
       const std::optional<std::int64_t> rss_kib = probe::PeakRssKiB(run.process->Pid());
@@ -145,8 +155,10 @@ void PrintProgram(const char* role, const std::string& program, const Samples& s
   PrintSpread("peak RSS (VmHWM)", samples.rss_mib, "MiB");
 }
 
-void PrintKeyValues(const Samples& subject, const Samples& reference, const Pairs& pairs) {
+void PrintKeyValues(const Settings& settings, const Samples& subject, const Samples& reference,
+                    const Pairs& pairs) {
   const auto line = [](const char* key, double value) { std::printf("%s=%.3f\n", key, value); };
+  std::printf("session_bus=%s\n", settings.session_bus ? "private" : "none");
   line("subject_map_ms", probe::Median(subject.map_ms));
   line("subject_frame_ms", probe::Median(subject.frame_ms));
   line("subject_cpu_ms", probe::Median(subject.cpu_ms));
@@ -172,9 +184,11 @@ void PrintKeyValues(const Samples& subject, const Samples& reference, const Pair
 void PrintReport(const Settings& settings, const std::string& display, const Samples& subject,
                  const Samples& reference, const Pairs& pairs) {
   std::printf(
-      "start-up probe on Xvfb %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
+      "start-up probe on Xvfb %s, %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
       "the first frame\n",
-      display.c_str(), settings.rounds, settings.warm_up, settings.settle_ms);
+      display.c_str(),
+      settings.session_bus ? "on a private session bus" : "with no session bus, none launched",
+      settings.rounds, settings.warm_up, settings.settle_ms);
   PrintProgram("subject  ", settings.subject, subject);
   PrintProgram("reference", settings.reference, reference);
   std::printf("per pair, subject against reference\n");
@@ -182,14 +196,24 @@ void PrintReport(const Settings& settings, const std::string& display, const Sam
   PrintSpread("CPU to first frame, ratio", pairs.cpu_ratio, "x");
   PrintSpread("peak RSS, ratio", pairs.rss_ratio, "x");
   PrintSpread("peak RSS, difference", pairs.rss_difference, "MiB");
-  if (settings.key_values) PrintKeyValues(subject, reference, pairs);
+  if (settings.key_values) PrintKeyValues(settings, subject, reference, pairs);
 }
 
 int Run(const Settings& settings) {
   probe::XvfbServer server;
   probe::ScreenWatch screen(server.Display());
+  std::optional<probe::SessionBus> bus;
+  std::vector<std::string> environment;
+  if (settings.session_bus) {
+    bus.emplace();
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus->Address());
+  } else {
+    // An address the library cannot open: no bus, and none launched. The
+    // game does the same for itself where it finds no bus.
+    environment.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
+  }
   const auto measure = [&](const std::string& program) {
-    return MeasureOnce(screen, server.Display(), program, settings);
+    return MeasureOnce(screen, server.Display(), environment, program, settings);
   };
 
   for (int round = 0; round < settings.warm_up; ++round) {

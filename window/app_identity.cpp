@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "accessibility.h"
+#include "toolkit_translation.h"
 #include "window_fonts.h"
 
 namespace irotsumi {
@@ -18,6 +19,7 @@ void ConfigureApplication(QApplication& application) {
   // and looks the same on every desktop.
   application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   QApplication::setFont(WindowDefaultFont());
+  InstallToolkitTranslation(application);
   InstallAccessibility();
 }
 

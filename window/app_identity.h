@@ -4,8 +4,9 @@ class QApplication;
 
 namespace irotsumi {
 
-// The program's name and version, its style and its accessibility
-// support; every program that shows Form1 calls this first.
+// The program's name and version, its style, the toolkit's Japanese texts
+// and its accessibility support; every program that shows Form1 calls this
+// first.
 void ConfigureApplication(QApplication& application);
 
 }  // namespace irotsumi

@@ -18,8 +18,10 @@ QImage PromoPicture() {
       std::memcmp(ppm.constData(), PromoPpmHeader, header_size) != 0)
     return {};
   const auto* pixels = reinterpret_cast<const uchar*>(ppm.constData()) + header_size;
-  const QImage embedded(pixels, PromoWidth, PromoHeight, PromoWidth * 3, QImage::Format_RGB888);
-  return embedded.copy();  // owns its pixels, aligned as Qt likes them
+  // A read-only view of the embedded bytes, which live as long as the
+  // program: the pixmap made from it converts the pixels once anyway, so a
+  // copy here would be made for nothing at start-up.
+  return QImage(pixels, PromoWidth, PromoHeight, PromoWidth * 3, QImage::Format_RGB888);
 }
 
 }  // namespace irotsumi

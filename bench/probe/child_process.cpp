@@ -1,6 +1,7 @@
 #include "child_process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -100,6 +101,56 @@ void ChildProcess::Stop(int signal, std::chrono::milliseconds grace) {
     waitpid(pid_, nullptr, 0);
     reaped_ = true;
   }
+}
+
+namespace {
+
+std::string ReadReadyLine(int fd, ChildProcess& child, const std::string& what) {
+  constexpr int ReadyTimeoutMs = 10000;
+  std::string line;
+  for (int waited = 0; waited < ReadyTimeoutMs;) {
+    pollfd ready{fd, POLLIN, 0};
+    const int polled = poll(&ready, 1, 50);
+    if (polled < 0 && errno != EINTR) break;
+    if (polled <= 0) {
+      waited += 50;
+      if (child.HasExited()) throw std::runtime_error(what + " exited at start");
+      continue;
+    }
+    char buffer[64];
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got <= 0) break;
+    for (ssize_t k = 0; k < got; ++k) {
+      if (buffer[k] == '\n') return line;
+      line.push_back(buffer[k]);
+    }
+  }
+  throw std::runtime_error(what + " did not say it was ready");
+}
+
+}  // namespace
+
+ReadyServer StartServer(std::vector<std::string> argv, ChildProcess::Options options,
+                        const std::string& what) {
+  int ready_pipe[2];
+  if (pipe2(ready_pipe, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+  for (std::string& arg : argv)
+    if (const auto at = arg.find("{fd}"); at != std::string::npos)
+      arg.replace(at, 4, std::to_string(ready_pipe[1]));
+  options.keep_fd = ready_pipe[1];
+  ReadyServer server;
+  try {
+    server.process = std::make_unique<ChildProcess>(argv, options);
+    close(ready_pipe[1]);
+    ready_pipe[1] = -1;
+    server.ready_line = ReadReadyLine(ready_pipe[0], *server.process, what);
+  } catch (...) {
+    close(ready_pipe[0]);
+    if (ready_pipe[1] >= 0) close(ready_pipe[1]);
+    throw;
+  }
+  close(ready_pipe[0]);
+  return server;
 }
 
 }  // namespace probe

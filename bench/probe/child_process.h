@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,17 @@ class ChildProcess {
   pid_t pid_ = -1;
   bool reaped_ = false;
 };
+
+// A server started by a probe, and the line it wrote once it was ready.
+struct ReadyServer {
+  std::unique_ptr<ChildProcess> process;
+  std::string ready_line;  // a display number, a bus address; no newline
+};
+
+// Starts a server that reports on a descriptor that it is ready: "{fd}" in
+// an argument becomes that descriptor. Throws when the server ends or says
+// nothing within 10 s; `what` names it in the error.
+ReadyServer StartServer(std::vector<std::string> argv, ChildProcess::Options options,
+                        const std::string& what);
 
 }  // namespace probe

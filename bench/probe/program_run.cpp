@@ -21,10 +21,12 @@ double ProgramRun::MsToFirstFrame() const {
 }
 
 ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
+                                const std::vector<std::string>& environment,
                                 const std::string& program, std::chrono::milliseconds timeout,
                                 bool show_output) {
   ChildProcess::Options options;
-  options.environment = {"DISPLAY=" + display};
+  options.environment = environment;
+  options.environment.push_back("DISPLAY=" + display);
   // The program must come up on this X server as a player's would, whatever
   // platform the calling shell asks Qt for.
   options.unset = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY"};

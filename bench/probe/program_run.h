@@ -31,10 +31,12 @@ struct NoFrameInTime : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Starts `program` on `display` and waits for its first frame. Throws
-// NoFrameInTime when it does not paint within `timeout`, and
-// std::runtime_error when it cannot start or ends before it paints.
+// Starts `program` on `display`, with `environment` ("NAME=value") on top
+// of ours, and waits for its first frame. Throws NoFrameInTime when it
+// does not paint within `timeout`, and std::runtime_error when it cannot
+// start or ends before it paints.
 ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
+                                const std::vector<std::string>& environment,
                                 const std::string& program, std::chrono::milliseconds timeout,
                                 bool show_output);
 

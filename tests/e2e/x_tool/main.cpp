@@ -3,9 +3,11 @@
 //   x_tool offer-clipboard FILE    put FILE's text on the clipboard until a
 //                                  client has pasted it once (at most 60 s)
 //   x_tool fingerprint X Y W H     print a fingerprint of a screen rectangle
+//   x_tool pixel X Y               print the screen's pixel at X, Y as "R G B"
 //   x_tool check-board X Y N       compare the board of the client area at
 //                                  X, Y with a fresh set-up of puzzle N
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -31,7 +33,7 @@ int Number(const char* text) {
 
 int Usage() {
   std::cerr << "usage: x_tool close WINDOW | offer-clipboard FILE | fingerprint X Y W H |"
-               " check-board X Y PUZZLE\n";
+               " pixel X Y | check-board X Y PUZZLE\n";
   return 2;
 }
 
@@ -57,6 +59,13 @@ int Run(const std::vector<std::string>& args) {
                                              Number(args[2].c_str()), Number(args[3].c_str()),
                                              Number(args[4].c_str()));
     std::printf("%016llx\n", static_cast<unsigned long long>(screen.Fingerprint()));
+    return 0;
+  }
+  if (command == "pixel" && args.size() == 3) {
+    const int x = Number(args[1].c_str());
+    const int y = Number(args[2].c_str());
+    const std::uint32_t rgb = irotsumi::e2e::ScreenPixels(display, x, y, 1, 1).At(x, y);
+    std::printf("%u %u %u\n", rgb >> 16, (rgb >> 8) & 0xFFu, rgb & 0xFFu);
     return 0;
   }
   if (command == "check-board" && args.size() == 4) {

@@ -1,0 +1,21 @@
+#include "session_bus.h"
+
+#include <signal.h>
+
+namespace probe {
+
+SessionBus::SessionBus() {
+  ChildProcess::Options options;
+  options.death_signal = SIGTERM;
+  ReadyServer daemon =
+      StartServer({"dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address={fd}"},
+                  options, "dbus-daemon");
+  daemon_ = std::move(daemon.process);
+  address_ = daemon.ready_line;
+}
+
+SessionBus::~SessionBus() {
+  daemon_->Stop(SIGTERM, std::chrono::milliseconds(2000));
+}
+
+}  // namespace probe
