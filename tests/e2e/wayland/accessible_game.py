@@ -6,6 +6,9 @@ reader would, for sessions without input devices: headless compositors.
     wait                  until the game's window is in the tree
     press NAME            press the button named NAME
     time-text             print the time box's text
+    capture-at TIME CMD...  wait until the time box reads TIME, let the
+        screen settle, run CMD (a screenshot); exit status 3 where the
+        time box no longer read TIME once CMD had run
     wrong-touch           set up puzzle 1 and touch a given cell
     play-puzzle-1 COUNT   set up puzzle 1, touch a given cell, then solve
         the puzzle; COUNT is a shell command printing the bells rung so
@@ -207,6 +210,17 @@ def play_puzzle_1(count_command):
     bells.expect(2, "after the click that solves the puzzle")
 
 
+def capture_at(window, time_text, command):
+    box = time_box(window)
+    wait_until(lambda: text_of(box) == time_text, f"the time box to read {time_text!r}", 30)
+    # The window repaints the box within a frame of the change.
+    time.sleep(0.3)
+    subprocess.run(command, check=True)
+    if text_of(box) != time_text:
+        print(f"the clock moved on from {time_text!r} during the capture", file=sys.stderr)
+        sys.exit(3)
+
+
 def main(arguments):
     global GAME_PID
     if len(arguments) < 2 or arguments[0] != "--pid":
@@ -220,6 +234,8 @@ def main(arguments):
         press(named(wait_for_window(), arguments[1]))
     elif arguments == ["time-text"]:
         print(text_of(time_box(wait_for_window())))
+    elif len(arguments) >= 3 and arguments[0] == "capture-at":
+        capture_at(wait_for_window(), arguments[1], arguments[2:])
     elif arguments == ["wrong-touch"]:
         window = wait_for_window()
         set_up(window)

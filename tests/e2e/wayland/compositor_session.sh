@@ -21,7 +21,7 @@ run_in_session() {
   local script=$1
   shift
   WORK=$(mktemp -d /tmp/irotsumi-wayland.XXXXXX)
-  trap 'rm -rf "$WORK"' EXIT
+  [[ -n ${KEEP_WORK-} ]] || trap 'rm -rf "$WORK"' EXIT
   chmod 755 "$WORK"
   mkdir -p "$WORK/bin" "$WORK/home" "$WORK/runtime"
   cp "$script" "${BASH_SOURCE[0]}" "$@" "$WORK/bin/"
