@@ -100,16 +100,18 @@ play() {
 
 # The game runs natively on Wayland: its toolkit made a Wayland toplevel.
 is_native() {
-  grep -qE 'xdg_wm_base@[0-9]+\.get_xdg_surface|xdg_surface@[0-9]+\.get_toplevel' "$LOGS/$GAME_LOG"
+  grep -qE 'xdg_wm_base[@#][0-9]+\.get_xdg_surface|xdg_surface[@#][0-9]+\.get_toplevel' "$LOGS/$GAME_LOG"
 }
 
-# The `ring` requests that the game sent to the compositor.
+# The `ring` requests that the game sent to the compositor. libwayland
+# writes "interface@id" up to 1.22, "interface#id" from 1.23.
+RING_REQUEST='xdg_system_bell_v1[@#][0-9]+\.ring\('
 ring_lines() {
-  grep -E 'xdg_system_bell_v1@[0-9]+\.ring\(' "$LOGS/$GAME_LOG" || true
+  grep -E "$RING_REQUEST" "$LOGS/$GAME_LOG" || true
 }
 
 # Whether the compositor lists the bell among its globals, as seen in the
 # game's own log of a native run.
 compositor_has_bell() {
-  grep -qE 'wl_registry@[0-9]+\.global\([0-9]+, "xdg_system_bell_v1"' "$LOGS/$GAME_LOG"
+  grep -qE 'wl_registry[@#][0-9]+\.global\([0-9]+, "xdg_system_bell_v1"' "$LOGS/$GAME_LOG"
 }

@@ -77,7 +77,7 @@ if [[ $has_bell == yes ]]; then
   is_native || fail "the compositor has the bell, and the game is not native"
   ! on_x11 || fail "the compositor has the bell, and the game has a window on X11"
   echo "platform left to the game: native Wayland (the compositor has the bell)"
-  play play-puzzle-1 "grep -cE 'xdg_system_bell_v1@[0-9]+\\.ring\\(' '$LOGS/$GAME_LOG'"
+  play play-puzzle-1 "grep -cE '$RING_REQUEST' '$LOGS/$GAME_LOG'"
   echo "the ring requests:"
   ring_lines | sed 's/^/  /'
   (($(x_bells) == bells_before)) || fail "the native game rang the X server's bell"
