@@ -115,3 +115,14 @@ ring_lines() {
 compositor_has_bell() {
   grep -qE 'wl_registry[@#][0-9]+\.global\([0-9]+, "xdg_system_bell_v1"' "$LOGS/$GAME_LOG"
 }
+
+# Fails unless every `ring` names the surface of the game's window (the
+# surface that became its xdg_surface).
+check_rings_name_the_window() {
+  local windows rung
+  windows=$(sed -nE 's/.*get_xdg_surface\(new id xdg_surface[@#][0-9]+, wl_surface[@#]([0-9]+)\).*/\1/p' \
+    "$LOGS/$GAME_LOG" | sort -u)
+  rung=$(ring_lines | sed -nE 's/.*\.ring\(wl_surface[@#]([0-9]+)\).*/\1/p' | sort -u)
+  [[ -n $rung && $rung == "$windows" ]] ||
+    fail "the rings name surface(s) '$rung', the window is surface '$windows'"
+}

@@ -64,6 +64,7 @@ echo "QT_QPA_PLATFORM=wayland: native; the compositor lists the bell: $has_bell;
 ring_lines | sed 's/^/  /'
 if [[ $has_bell == yes ]]; then
   ((rings == 1)) || fail "one wrong touch sent $rings rings, not 1"
+  check_rings_name_the_window
 else
   ((rings == 0)) || fail "rings sent to a compositor without the bell"
 fi
@@ -80,6 +81,7 @@ if [[ $has_bell == yes ]]; then
   play play-puzzle-1 "grep -cE '$RING_REQUEST' '$LOGS/$GAME_LOG'"
   echo "the ring requests:"
   ring_lines | sed 's/^/  /'
+  check_rings_name_the_window
   (($(x_bells) == bells_before)) || fail "the native game rang the X server's bell"
 else
   on_x11 || fail "the compositor has no bell, and the game is not on X11"
