@@ -12,14 +12,14 @@ namespace irotsumi {
 // gives the display alone, and no Qt gives the surface publicly).
 
 wl_display* ToolkitWaylandDisplay() {
-  if (QGuiApplication::platformName() != QLatin1String("wayland")) return nullptr;
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (native == nullptr) return nullptr;
   return static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
 }
 
 wl_surface* WaylandSurfaceOf(const QWidget& window) {
-  if (QGuiApplication::platformName() != QLatin1String("wayland")) return nullptr;
+  if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
   QWindow* handle = window.windowHandle();
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (handle == nullptr || handle->handle() == nullptr || native == nullptr) return nullptr;

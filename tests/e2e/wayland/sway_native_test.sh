@@ -4,7 +4,9 @@
 # pixel with the client area of the game on X11 (Xvfb), at output scale 1
 # and 2 (on X11, QT_SCALE_FACTOR=2), at start and after a set-up (both
 # taken while the time box reads " 0: 0: 2"). The game is driven through
-# its accessible actions; sway has no input devices.
+# its accessible actions; sway has no input devices. Sway offers no bell:
+# left to choose, the game takes X11 where an X server runs, and stays
+# native where none answers.
 #
 # Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool
 set -euo pipefail
@@ -96,6 +98,24 @@ capture_after_set_up() {
 differences() {
   compare -metric AE "$1" "$2" null: 2>&1 || true
 }
+
+# The platform left to the game in this session: sway offers no bell, so
+# the game takes the X server it is given; where none answers, it still
+# runs natively.
+GAME_LOG=chosen-by-game.log
+start_game WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
+play wait
+! is_native && [[ -n $(DISPLAY=$x_display xdotool search --name tesserin) ]] ||
+  fail "under sway, with an X server, the game did not choose X11"
+stop_game
+absent=90
+while [[ -e /tmp/.X11-unix/X$absent || -e /tmp/.X$absent-lock ]]; do ((absent++)); done
+GAME_LOG=no-x-server.log
+start_game WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland DISPLAY=":$absent"
+play wait
+is_native || fail "under sway, with no X server answering, the game is not native"
+stop_game
+echo "platform left to the game: X11 where an X server runs, native where none answers"
 
 summary=()
 for scale in 1 2; do
