@@ -4,21 +4,25 @@
 #include "window/form1.h"
 #include "window/qt_beep.h"
 #include "window/session_bus.h"
+#include "window/session_platform.h"
 
 // The program takes no arguments and reads no settings: it is its window.
 // Qt reads options of its own from the command line (a caption, a style
 // sheet, a geometry, the text direction), so the application gets the
 // program's name alone; Qt's environment variables still choose the
-// platform. Qt keeps the argument list for the application's lifetime.
+// platform where the player sets one. Qt keeps the argument list for the
+// application's lifetime.
 int main(int /*argc*/, char* /*argv*/[]) {
   static char name[] = "irotsumi";
   static char* arguments[] = {name, nullptr};
   static int count = 1;
   irotsumi::KeepSessionBusFromAutolaunching();
+  irotsumi::PreferX11WhereWaylandHasNoBell();
   QApplication application(count, arguments);
   irotsumi::ConfigureApplication(application);
   irotsumi::QtBeep beep;
   irotsumi::Form1 window(beep);
+  beep.RingFor(window);
   window.show();
   return QApplication::exec();
 }

@@ -6,6 +6,8 @@
 //   x_tool pixel X Y               print the screen's pixel at X, Y as "R G B"
 //   x_tool check-board X Y N       compare the board of the client area at
 //                                  X, Y with a fresh set-up of puzzle N
+//   x_tool watch-bells             print "watching", then "bell" for each
+//                                  bell the X server rings, until killed
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "bell_watch.h"
 #include "board_check.h"
 #include "clipboard_owner.h"
 #include "close_window.h"
@@ -33,7 +36,7 @@ int Number(const char* text) {
 
 int Usage() {
   std::cerr << "usage: x_tool close WINDOW | offer-clipboard FILE | fingerprint X Y W H |"
-               " pixel X Y | check-board X Y PUZZLE\n";
+               " pixel X Y | check-board X Y PUZZLE | watch-bells\n";
   return 2;
 }
 
@@ -73,6 +76,12 @@ int Run(const std::vector<std::string>& args) {
         display, Number(args[1].c_str()), Number(args[2].c_str()), Number(args[3].c_str()));
     for (const std::string& line : differences) std::cout << line << '\n';
     return differences.empty() ? 0 : 1;
+  }
+  if (command == "watch-bells" && args.size() == 1) {
+    irotsumi::e2e::WatchBells(
+        display, [] { std::cout << "watching" << std::endl; },
+        [] { std::cout << "bell" << std::endl; });
+    return 0;
   }
   return Usage();
 }
