@@ -7,6 +7,7 @@
 #include "board_view.h"
 #include "palette_view.h"
 #include "rules/rules.h"
+#include "window_accessible.h"
 
 namespace irotsumi {
 
@@ -45,9 +46,10 @@ Form1::~Form1() = default;
 
 void Form1::BindEvents() {
   connect(setUp_, &QPushButton::clicked, this,
-          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp); });
-  connect(showAnswers_, &QPushButton::clicked, this,
-          [this] { Run([this] { ToggleAnswers(form_); }); });
+          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp, Outcome::SetUp); });
+  connect(showAnswers_, &QPushButton::clicked, this, [this] {
+    Run([this] { ToggleAnswers(form_); }, After::Operation, Outcome::AnswerToggle);
+  });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
   connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
   connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });
@@ -56,10 +58,12 @@ void Form1::BindEvents() {
     Run([&] { PressPaletteBox(state_, static_cast<PaletteSlot>(slot)); });
   });
   connect(palette_, &PaletteView::BoxClicked, this, [this](int slot) {
-    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); });
+    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); }, After::Operation,
+        Outcome::ColourChoice);
   });
   connect(board_, &BoardView::CellClicked, this, [this](int cell) {
-    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); });
+    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); }, After::Operation,
+        Outcome::CellClick);
   });
 
   // Whatever the player types is in its field at once; the edits call no
@@ -87,6 +91,12 @@ void Form1::ShowModel() {
     shownStatus_ = form_.StatusText;
     status_->setText(QString::fromStdString(shownStatus_));
   }
+}
+
+void Form1::Announce(const QString& text) {
+  if (text.isEmpty()) return;
+  emit Announced(text);
+  AnnounceThroughWindow(this, text);
 }
 
 // The timer runs at ClockInterval, or stands still at 0; an operation
