@@ -93,10 +93,16 @@ void Form1::ShowModel() {
   }
 }
 
-void Form1::Announce(const QString& text) {
+void Form1::Announce(Outcome outcome, const QString& text) {
   if (text.isEmpty()) return;
   emit Announced(text);
-  AnnounceThroughWindow(this, text);
+  // A set-up or a toggle of the answers renames all 49 cells at once. A
+  // screen reader that falls more than 50 events behind keeps only those of
+  // the control with the focus (Orca drops the rest as a flood), so after
+  // such a change the announcement waits until the names have gone by.
+  const bool afterManyNames = outcome == Outcome::SetUp || outcome == Outcome::AnswerToggle;
+  QTimer::singleShot(afterManyNames ? AnnouncementDelayAfterManyNames : 0, this,
+                     [this, text] { AnnounceThroughWindow(this, text); });
 }
 
 // The timer runs at ClockInterval, or stands still at 0; an operation

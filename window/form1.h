@@ -68,9 +68,10 @@ class Form1 final : public QWidget {
     operation();
     ShowModel();
     FollowClockInterval(after);
-    if (outcome != Outcome::None) Announce(Announcement(outcome, before, {form_, state_}));
+    if (outcome != Outcome::None) Announce(outcome, Announcement(outcome, before, {form_, state_}));
   }
-  void Announce(const QString& text);
+  void Announce(Outcome outcome, const QString& text);
+  static constexpr int AnnouncementDelayAfterManyNames = 1000;  // milliseconds
   void ShowModel();
   void FollowClockInterval(After after);
 

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
+#include <algorithm>
+#include <array>
 
 namespace irotsumi {
 namespace {
@@ -12,6 +14,11 @@ namespace {
 // notification role that becomes showing is what a screen reader speaks
 // while the focus stays where it is.
 constexpr bool HasAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+
+// The screen reader reads a notification's text some time after it was
+// shown; announcements that follow one another quickly each take the next
+// of a few notifications, so that none is read with a later one's text.
+constexpr int NotificationCount = HasAnnouncementEvent ? 0 : 4;
 
 // A notification with no place on screen: its name is the last announcement.
 class NotificationAccessible final : public QAccessibleInterface {
@@ -46,23 +53,24 @@ class WindowAccessible final : public QAccessibleWidget {
  public:
   explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window) {}
   ~WindowAccessible() override {
-    if (notificationId_ != 0) QAccessible::deleteAccessibleInterface(notificationId_);
+    for (QAccessible::Id id : notificationIds_)
+      if (id != 0) QAccessible::deleteAccessibleInterface(id);
   }
 
-  int childCount() const override {
-    return QAccessibleWidget::childCount() + (HasAnnouncementEvent ? 0 : 1);
-  }
+  int childCount() const override { return QAccessibleWidget::childCount() + NotificationCount; }
   QAccessibleInterface* child(int index) const override {
     const int controls = QAccessibleWidget::childCount();
     if (index >= 0 && index < controls) return QAccessibleWidget::child(controls - 1 - index);
-    if (index == controls && !HasAnnouncementEvent) return Notification();
+    if (index >= controls && index < controls + NotificationCount)
+      return Notification(index - controls);
     return nullptr;
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
     const int controls = QAccessibleWidget::childCount();
-    if (!HasAnnouncementEvent && notificationId_ != 0 &&
-        child == QAccessible::accessibleInterface(notificationId_))
-      return controls;
+    for (int k = 0; k < NotificationCount; ++k)
+      if (notificationIds_[k] != 0 &&
+          child == QAccessible::accessibleInterface(notificationIds_[k]))
+        return controls + k;
     const int stacked = QAccessibleWidget::indexOfChild(child);
     return stacked < 0 ? -1 : controls - 1 - stacked;
   }
@@ -77,15 +85,21 @@ class WindowAccessible final : public QAccessibleWidget {
     return nullptr;
   }
 
-  NotificationAccessible* Notification() const {
-    if (notificationId_ == 0)
-      notificationId_ =
-          QAccessible::registerAccessibleInterface(new NotificationAccessible(widget()));
-    return static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(notificationId_));
+  NotificationAccessible* Notification(int k) const {
+    QAccessible::Id& id = notificationIds_[static_cast<std::size_t>(k)];
+    if (id == 0)
+      id = QAccessible::registerAccessibleInterface(new NotificationAccessible(widget()));
+    return static_cast<NotificationAccessible*>(QAccessible::accessibleInterface(id));
+  }
+  // The notification for the next announcement.
+  NotificationAccessible* NextNotification() {
+    next_ = (next_ + 1) % std::max(NotificationCount, 1);
+    return Notification(next_);
   }
 
  private:
-  mutable QAccessible::Id notificationId_ = 0;
+  mutable std::array<QAccessible::Id, NotificationCount> notificationIds_{};
+  int next_ = -1;
 };
 
 }  // namespace
@@ -105,7 +119,7 @@ void SendAnnouncement(QWidget* window, const QString& text) {
 #else
   auto* accessible = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window));
   if (accessible == nullptr) return;
-  NotificationAccessible* notification = accessible->Notification();
+  NotificationAccessible* notification = accessible->NextNotification();
   notification->SetMessage(text);
   QAccessibleEvent shown(notification, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);

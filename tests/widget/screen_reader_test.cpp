@@ -53,14 +53,21 @@ TEST_F(ScreenReaderTest, AnAnnouncementChangesNothingOnScreen) {
   SendAnnouncement(form.get(), QStringLiteral("選択色は青"));
   EXPECT_EQ(Grab(), look);
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-  // Without Qt 6.8's announcement event, the window's last accessible child
-  // is a notification with no place on screen, named with what was said.
+  // Without Qt 6.8's announcement event, an announcement is a notification
+  // among the window's last accessible children, with no place on screen,
+  // named with what was said; one that follows at once takes another, so
+  // that the first keeps its text until the screen reader has read it.
+  SendAnnouncement(form.get(), QStringLiteral("1行1列に青"));
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-  QAccessibleInterface* notification = window->child(window->childCount() - 1);
-  ASSERT_NE(notification, nullptr);
-  EXPECT_EQ(notification->role(), QAccessible::Notification);
-  EXPECT_EQ(notification->text(QAccessible::Name), QStringLiteral("選択色は青"));
-  EXPECT_TRUE(notification->rect().isEmpty());
+  QStringList said;
+  for (int index = 0; index < window->childCount(); ++index) {
+    QAccessibleInterface* child = window->child(index);
+    if (child->role() != QAccessible::Notification) continue;
+    EXPECT_TRUE(child->rect().isEmpty());
+    EXPECT_EQ(window->indexOfChild(child), index);
+    if (!child->text(QAccessible::Name).isEmpty()) said << child->text(QAccessible::Name);
+  }
+  EXPECT_EQ(said, (QStringList{QStringLiteral("選択色は青"), QStringLiteral("1行1列に青")}));
 #endif
 }
 
@@ -180,9 +187,9 @@ TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem
     ChoosePaletteColour(slot);
     Heard();
     ClickCell(last);
-    EXPECT_EQ(Heard(), Said(QStringLiteral("7行7列に") + names[slot] +
-                            QStringLiteral("。正解です。時間は") + TextOf("Text3") +
-                            QStringLiteral("でした。")));
+    EXPECT_EQ(Heard(),
+              Said(QStringLiteral("7行7列に") + names[slot] + QStringLiteral("。正解です。時間は") +
+                   TextOf("Text3") + QStringLiteral("でした。")));
   }
   EXPECT_EQ(beep.count, 11) << "ten wrong touches and the solved puzzle";
 }
