@@ -6,6 +6,7 @@
 
 #include "board_view.h"
 #include "palette_view.h"
+#include "quiet_accessibility.h"
 #include "rules/rules.h"
 #include "window_accessible.h"
 
@@ -52,7 +53,15 @@ void Form1::BindEvents() {
   });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
   connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
-  connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });
+  // A screen reader reads every new text of the box with the focus: with
+  // the time box focused, it would say the time each second and drown
+  // everything else. The tick changes nothing but the time box, and tells
+  // no one; the player hears the time when moving to the box or reading it
+  // again, and in the solved message.
+  connect(&clock_, &QTimer::timeout, this, [this] {
+    const QuietAccessibility quiet;
+    Run([this] { TickClock(form_, state_); });
+  });
 
   connect(palette_, &PaletteView::BoxPressed, this, [this](int slot) {
     Run([&] { PressPaletteBox(state_, static_cast<PaletteSlot>(slot)); });

@@ -123,8 +123,17 @@ check "the set-up is announced once: which puzzle, the clock, the rule" \
   said_once "第1問をセットしました。時間を計り始めます。お手つきは１０回までです。"
 # The flat review follows the focus: it stays in the wrong-touch box, where
 # a keypad key that reaches the game too moves the cursor and no focus.
+# The time box, with the clock running, is read when it gets the focus and
+# then keeps quiet.
+for _ in 1 2 3; do key_and_hear shift+Tab '.'; done
+check "the time box says its caption and the time" said "時間"
 from=$(log_length)
-for _ in 1 2 3 4; do key_and_hear shift+Tab '.'; done
+sleep 3.5
+SAID=$(speech_since "$from")
+check "the clock's seconds are not read while the time box has the focus" \
+  bash -c '! grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
+from=$(log_length)
+key_and_hear shift+Tab '.'
 SAID=$(speech_since "$from")
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
