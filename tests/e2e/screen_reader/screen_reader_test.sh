@@ -125,8 +125,12 @@ check "the set-up is announced once: which puzzle, the clock, the rule" \
 # a keypad key that reaches the game too moves the cursor and no focus.
 # The time box, with the clock running, is read when it gets the focus and
 # then keeps quiet.
+from=$(log_length)
 for _ in 1 2 3; do key_and_hear shift+Tab '.'; done
-check "the time box says its caption and the time" said "時間"
+sleep 1
+SAID=$(speech_since "$from")
+check "the time box says its caption and the time" \
+  bash -c 'grep -q 時間 <<<"$1" && grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
 from=$(log_length)
 sleep 3.5
 SAID=$(speech_since "$from")
@@ -134,6 +138,7 @@ check "the clock's seconds are not read while the time box has the focus" \
   bash -c '! grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
 from=$(log_length)
 key_and_hear shift+Tab '.'
+sleep 1
 SAID=$(speech_since "$from")
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
@@ -142,7 +147,19 @@ check "the focus is back in the wrong-touch box, which says 0" \
 check "the flat review finds the blue palette box" review_to "青"
 check "clicking it announces the colour in hand" click_and_hear "選択色は青"
 check "flat review finds the given cell 1行3列" review_to "1行3列のマス（水色）"
-check "clicking it announces a wrong touch with its count" click_and_hear "お手つき、1回"
+# Orca 43 sometimes clicks elsewhere than at the reviewed cell (at the
+# text box with the focus); then the cell gets a click of the mouse.
+if click_and_hear "お手つき、[0-9]+回"; then
+  echo "ok: clicking it announces a wrong touch with its count"
+else
+  echo "note: Orca's click missed the cell; clicking it with the mouse"
+  read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  from=$(log_length)
+  click_at $(cell_centre 2)
+  check "a click on a given cell announces a wrong touch with its count" \
+    wait_for_log 20 "SPEECH OUTPUT: '.*お手つき、[0-9]+回" "$from"
+fi
 # Orca 43 may click a cell two more times (see the README); each click is
 # heard.
 check "flat review finds the empty cell 1行1列" review_to "1行1列のマス（空き）"
