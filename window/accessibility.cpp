@@ -9,6 +9,8 @@
 #include "board_view.h"
 #include "colour_names.h"
 #include "palette_view.h"
+#include "spoken_texts.h"
+#include "window_accessible.h"
 
 namespace irotsumi {
 namespace {
@@ -64,17 +66,12 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   using PaintedBoxAccessible::PaintedBoxAccessible;
 
  protected:
-  // "3行2列のマス（空き）", and the answer while the swatches show it.
+  // "3行2列のマス（空き）", the middle region named in its cells, and the
+  // answer while the swatches show it.
   QString Name() const override {
     const auto cell = static_cast<CellIndex>(index_);
-    const ColourValue colour = view_->CellColourShown(cell);
-    QString name =
-        QStringLiteral("%1行%2列のマス（%3）")
-            .arg(RowOf(cell) + 1)
-            .arg(ColumnOf(cell) + 1)
-            .arg(colour == EmptyCellColour ? QStringLiteral("空き") : ColourName(colour));
-    if (view_->AnswerShown(cell))
-      name += QStringLiteral("、答えは") + ColourName(view_->AnswerColourShown(cell));
+    QString name = spoken::CellName(cell, view_->CellColourShown(cell));
+    if (view_->AnswerShown(cell)) name += spoken::CellAnswer(view_->AnswerColourShown(cell));
     return name;
   }
   QRect BoxRect() const override {
@@ -151,6 +148,8 @@ QAccessibleInterface* CreateAccessible(const QString& className, QObject* object
     return new BoardAccessible(static_cast<BoardView*>(object), QStringLiteral("盤面"));
   if (className == QLatin1String("irotsumi::PaletteView"))
     return new PaletteAccessible(static_cast<PaletteView*>(object), QStringLiteral("使用する色"));
+  if (className == QLatin1String("irotsumi::Form1"))
+    return CreateWindowAccessible(static_cast<QWidget*>(object));
   return nullptr;
 }
 

@@ -6,7 +6,9 @@
 
 #include "board_view.h"
 #include "palette_view.h"
+#include "quiet_accessibility.h"
 #include "rules/rules.h"
+#include "window_accessible.h"
 
 namespace irotsumi {
 
@@ -45,21 +47,32 @@ Form1::~Form1() = default;
 
 void Form1::BindEvents() {
   connect(setUp_, &QPushButton::clicked, this,
-          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp); });
-  connect(showAnswers_, &QPushButton::clicked, this,
-          [this] { Run([this] { ToggleAnswers(form_); }); });
+          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp, Outcome::SetUp); });
+  connect(showAnswers_, &QPushButton::clicked, this, [this] {
+    Run([this] { ToggleAnswers(form_); }, After::Operation, Outcome::AnswerToggle);
+  });
   connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
   connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
-  connect(&clock_, &QTimer::timeout, this, [this] { Run([this] { TickClock(form_, state_); }); });
+  // A screen reader reads every new text of the box with the focus: with
+  // the time box focused, it would say the time each second and drown
+  // everything else. The tick changes nothing but the time box, and tells
+  // no one; the player hears the time when moving to the box or reading it
+  // again, and in the solved message.
+  connect(&clock_, &QTimer::timeout, this, [this] {
+    const QuietAccessibility quiet;
+    Run([this] { TickClock(form_, state_); });
+  });
 
   connect(palette_, &PaletteView::BoxPressed, this, [this](int slot) {
     Run([&] { PressPaletteBox(state_, static_cast<PaletteSlot>(slot)); });
   });
   connect(palette_, &PaletteView::BoxClicked, this, [this](int slot) {
-    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); });
+    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); }, After::Operation,
+        Outcome::ColourChoice);
   });
   connect(board_, &BoardView::CellClicked, this, [this](int cell) {
-    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); });
+    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); }, After::Operation,
+        Outcome::CellClick);
   });
 
   // Whatever the player types is in its field at once; the edits call no
@@ -87,6 +100,18 @@ void Form1::ShowModel() {
     shownStatus_ = form_.StatusText;
     status_->setText(QString::fromStdString(shownStatus_));
   }
+}
+
+void Form1::Announce(Outcome outcome, const QString& text) {
+  if (text.isEmpty()) return;
+  emit Announced(text);
+  // A set-up or a toggle of the answers renames all 49 cells at once. A
+  // screen reader that falls more than 50 events behind keeps only those of
+  // the control with the focus (Orca drops the rest as a flood), so after
+  // such a change the announcement waits until the names have gone by.
+  const bool afterManyNames = outcome == Outcome::SetUp || outcome == Outcome::AnswerToggle;
+  QTimer::singleShot(afterManyNames ? AnnouncementDelayAfterManyNames : 0, this,
+                     [this, text] { AnnounceThroughWindow(this, text); });
 }
 
 // The timer runs at ClockInterval, or stands still at 0; an operation

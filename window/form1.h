@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "announcement.h"
 #include "model/form_model.h"
 #include "model/game_state.h"
 #include "rules/beep_service.h"
@@ -32,6 +33,10 @@ class Form1 final : public QWidget {
   const FormModel& Model() const { return form_; }
   const GameState& State() const { return state_; }
 
+ signals:
+  // What a screen reader is told after an action of the player's.
+  void Announced(const QString& text);
+
  private:
   // A text box bound both ways to its field.
   struct BoundText {
@@ -54,13 +59,19 @@ class Form1 final : public QWidget {
   // Which kind of operation has run, as far as the clock cares.
   enum class After { Operation, SetUp };
 
-  // Runs an operation, then shows what it changed and sets the clock.
+  // Runs an operation, then shows what it changed and sets the clock. The
+  // outcome of an action of the player's is announced to a screen reader.
   template <typename Operation>
-  void Run(Operation&& operation, After after = After::Operation) {
+  void Run(Operation&& operation, After after = After::Operation, Outcome outcome = Outcome::None) {
+    Records before;
+    if (outcome != Outcome::None) before = {form_, state_};
     operation();
     ShowModel();
     FollowClockInterval(after);
+    if (outcome != Outcome::None) Announce(outcome, Announcement(outcome, before, {form_, state_}));
   }
+  void Announce(Outcome outcome, const QString& text);
+  static constexpr int AnnouncementDelayAfterManyNames = 1000;  // milliseconds
   void ShowModel();
   void FollowClockInterval(After after);
 

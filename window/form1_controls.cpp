@@ -13,6 +13,7 @@
 #include "palette_view.h"
 #include "promo_picture.h"
 #include "qt_colour.h"
+#include "spoken_texts.h"
 #include "twips.h"
 
 namespace irotsumi {
@@ -124,9 +125,22 @@ void Form1::CreateTextBoxes() {
   texts_[0].field = &FormModel::PuzzleNumberText;
   texts_[1].field = &FormModel::MistakeText;
   texts_[2].field = &FormModel::TimeText;
-  CreateTextBox("Text1", TwipsRect(6120, 720, 735, 420), TextFont::Medium, texts_[0]);
-  CreateTextBox("Text2", TwipsRect(7080, 1560, 375, 375), TextFont::Small, texts_[1]);
-  CreateTextBox("Text3", TwipsRect(6720, 3120, 2415, 495), TextFont::HugeBold, texts_[2]);
+  QLineEdit* text1 =
+      CreateTextBox("Text1", TwipsRect(6120, 720, 735, 420), TextFont::Medium, texts_[0]);
+  QLineEdit* text2 =
+      CreateTextBox("Text2", TwipsRect(7080, 1560, 375, 375), TextFont::Small, texts_[1]);
+  QLineEdit* text3 =
+      CreateTextBox("Text3", TwipsRect(6720, 3120, 2415, 495), TextFont::HugeBold, texts_[2]);
+  // A screen reader names each box and reads it with the caption it stands
+  // in (the label's buddy gives both relations, labelled-by and label-for).
+  // The captions have no mnemonic, so the labels look and act as before.
+  const auto nameBox = [this](QLineEdit* box, const QString& name, const char* caption) {
+    box->setAccessibleName(name);
+    findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(box);
+  };
+  nameBox(text1, spoken::PuzzleNumberBoxName(), "Label1");
+  nameBox(text2, spoken::MistakeBoxName(), "Label4");
+  nameBox(text3, spoken::TimeBoxName(), "Label7");
 }
 
 void Form1::CreateButtons() {

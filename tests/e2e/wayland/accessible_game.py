@@ -25,7 +25,9 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
-CELL_NAME = re.compile(r"^(\d)行(\d)列のマス（([^）]*)）")
+# "3行2列のマス（空き）"; the middle region's cells say so between row and
+# column and "のマス": "3行3列、中央のエの部分のマス（空き）".
+CELL_NAME = re.compile(r"^(\d)行(\d)列[^（]*のマス（([^）]*)）")
 ANSWER = re.compile(r"答えは([^、。（）\s]+)")
 TIME_TEXT = re.compile(r"^\s*-?\d+:\s*-?\d+:\s*-?\d+$")
 

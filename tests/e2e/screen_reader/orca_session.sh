@@ -1,0 +1,100 @@
+# A desktop session of our own with a real screen reader: Xvfb, a private
+# session bus, a window manager for the focus, speech-dispatcher speaking
+# through espeak-ng into a silent ALSA device, and Orca writing what it says
+# to its debug log. Source it after x_session.sh; set GAME first.
+#
+# Every process of the session carries SESSION_MARK in its environment (the
+# bus's activated services and Orca's speech server inherit it), so the
+# clean-up finds each one by its id, whoever started it.
+
+SESSION_MARK="IROTSUMI_SCREEN_READER_SESSION=$WORK"
+export IROTSUMI_SCREEN_READER_SESSION="$WORK"
+ORCA_LOG="$WORK/orca.log"
+
+session_pids() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    [[ $pid == "$$" || $pid == "$BASHPID" ]] && continue
+    if { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qxF "$SESSION_MARK"; then
+      echo "$pid"
+    fi
+  done
+}
+
+stop_session() {
+  local pids
+  pids=$(session_pids)
+  [[ -n "$pids" ]] && kill $pids 2>/dev/null
+  for _ in $(seq 30); do
+    pids=$(session_pids)
+    [[ -z "$pids" ]] && return
+    sleep 0.1
+  done
+  kill -KILL $pids 2>/dev/null
+}
+
+# The private home: speech into a null sink, Orca's log line by line.
+prepare_home() {
+  export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/runtime"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+  export XDG_CACHE_HOME="$HOME/.cache"
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/orca" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # With its default Pulse output the speech server waits for a sound
+  # server that is not there, and Orca hangs after its first utterance.
+  echo 'pcm.!default { type null }' >"$HOME/.asoundrc"
+  cp -r /etc/speech-dispatcher "$XDG_CONFIG_HOME/speech-dispatcher"
+  {
+    echo 'AudioOutputMethod "alsa"'
+    echo 'DefaultModule espeak-ng'
+  } >>"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf"
+  cp "$SCREEN_READER_DIR/orca-customizations.py" "$XDG_DATA_HOME/orca/"
+}
+
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --address="unix:path=$WORK/bus" \
+    >"$WORK/dbus.log" 2>&1 &
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$WORK/bus"
+  for _ in $(seq 100); do
+    [[ -S "$WORK/bus" ]] && return
+    sleep 0.1
+  done
+  fail "the session bus did not start: $(cat "$WORK/dbus.log")"
+}
+
+# Waits up to $1 seconds for a line of Orca's log that matches the
+# extended regular expression $2, after line $3 (default 0).
+wait_for_log() {
+  local seconds=$1 pattern=$2 after=${3:-0}
+  for _ in $(seq $((seconds * 10))); do
+    tail -n +"$((after + 1))" "$ORCA_LOG" 2>/dev/null | grep -qE -- "$pattern" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+start_screen_reader() {
+  prepare_home
+  start_session_bus
+  gsettings set org.gnome.desktop.interface toolkit-accessibility true
+  gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+  openbox >"$WORK/openbox.log" 2>&1 &
+  orca --debug --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
+  wait_for_log 60 'SPEECH OUTPUT' || fail "Orca did not start speaking: $(tail -n 20 "$ORCA_LOG" "$WORK/orca.out" 2>&1)"
+}
+
+# The game, its accessibility bridge on.
+start_game() {
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 "$GAME" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+}
+
+# What Orca has said from line $1 of its log on, one utterance a line.
+speech_since() {
+  tail -n +"$(($1 + 1))" "$ORCA_LOG" | grep -o "SPEECH OUTPUT: '.*" |
+    sed -E "s/^SPEECH OUTPUT: '//; s/'( .*)?$//"
+}
+
+log_length() { wc -l <"$ORCA_LOG"; }

@@ -1,0 +1,198 @@
+// What a screen reader gets from the window beyond the names of its
+// controls: the text boxes named and tied to their captions, the control
+// under the pointer found topmost first, and the outcome of each action of
+// the player's announced once, in Japanese, while the focus stays put.
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <vector>
+
+#include "form1_fixture.h"
+#include "window/window_accessible.h"
+
+namespace irotsumi::testing {
+namespace {
+
+// The window, with what it tells a screen reader recorded.
+class ScreenReaderTest : public Form1Test {
+ protected:
+  ScreenReaderTest() {
+    QObject::connect(form.get(), &Form1::Announced,
+                     [this](const QString& text) { heard_.push_back(text); });
+  }
+
+  // What the screen reader was told since the last call.
+  std::vector<QString> Heard() { return std::exchange(heard_, {}); }
+
+  QAccessibleInterface* Accessible(const char* name) const {
+    return QAccessible::queryAccessibleInterface(Find(name));
+  }
+
+  void FillEveryEmptyCellBut(CellIndex last) {
+    const FormModel& model = form->Model();
+    for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
+      ChoosePaletteColour(slot);
+      for (CellIndex cell = 0; cell < CellCount; ++cell)
+        if (cell != last && model.CellColour[cell] == EmptyCellColour &&
+            model.AnswerColour[cell] == StartPalette[slot])
+          ClickCell(cell);
+    }
+  }
+
+ private:
+  std::vector<QString> heard_;
+};
+
+std::vector<QString> Said(const QString& text) {
+  return {text};
+}
+
+TEST_F(ScreenReaderTest, AnAnnouncementChangesNothingOnScreen) {
+  const QImage look = Grab();
+  SendAnnouncement(form.get(), QStringLiteral("選択色は青"));
+  EXPECT_EQ(Grab(), look);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+  // Without Qt 6.8's announcement event, an announcement is a notification
+  // among the window's last accessible children, with no place on screen,
+  // named with what was said; one that follows at once takes another, so
+  // that the first keeps its text until the screen reader has read it.
+  SendAnnouncement(form.get(), QStringLiteral("1行1列に青"));
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  QStringList said;
+  for (int index = 0; index < window->childCount(); ++index) {
+    QAccessibleInterface* child = window->child(index);
+    if (child->role() != QAccessible::Notification) continue;
+    EXPECT_TRUE(child->rect().isEmpty());
+    EXPECT_EQ(window->indexOfChild(child), index);
+    if (!child->text(QAccessible::Name).isEmpty()) said << child->text(QAccessible::Name);
+  }
+  EXPECT_EQ(said, (QStringList{QStringLiteral("選択色は青"), QStringLiteral("1行1列に青")}));
+#endif
+}
+
+TEST_F(ScreenReaderTest, TextBoxesAreNamedAndLabelledByTheCaptionTheyStandIn) {
+  const struct {
+    const char* box;
+    const char* caption;
+    QString name;
+  } boxes[] = {{"Text1", "Label1", QStringLiteral("問題番号")},
+               {"Text2", "Label4", QStringLiteral("お手つき回数")},
+               {"Text3", "Label7", QStringLiteral("時間")}};
+  for (const auto& [box, caption, name] : boxes) {
+    QAccessibleInterface* text = Accessible(box);
+    QAccessibleInterface* label = Accessible(caption);
+    EXPECT_EQ(text->text(QAccessible::Name), name) << box;
+    EXPECT_EQ(text->text(QAccessible::Value), Find<QLineEdit>(box)->text()) << box;
+    const auto labelledBy = text->relations(QAccessible::Label);
+    ASSERT_EQ(labelledBy.size(), 1) << box;
+    EXPECT_EQ(labelledBy.first().first, label) << box;
+    const auto labelFor = label->relations(QAccessible::Labelled);
+    ASSERT_EQ(labelFor.size(), 1) << caption;
+    EXPECT_EQ(labelFor.first().first, text) << caption;
+    EXPECT_EQ(label->text(QAccessible::Name), Find<QLabel>(caption)->text()) << "caption kept";
+  }
+}
+
+TEST_F(ScreenReaderTest, TheControlUnderThePointerIsTheTopmostOne) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
+  for (const char* box : {"Text1", "Text2", "Text3"}) {
+    const QPoint centre = Find(box)->geometry().center() + form->geometry().topLeft();
+    EXPECT_EQ(window->childAt(centre.x(), centre.y()), Accessible(box)) << box;
+    // A screen reader that walks the children in order meets the box first.
+    for (int index = 0; index < window->childCount(); ++index) {
+      QAccessibleInterface* child = window->child(index);
+      if (child->rect().contains(centre)) {
+        EXPECT_EQ(child, Accessible(box)) << box;
+        break;
+      }
+    }
+  }
+  // Every child knows its own place among the window's children.
+  for (int index = 0; index < window->childCount(); ++index) {
+    EXPECT_EQ(window->indexOfChild(window->child(index)), index);
+    EXPECT_EQ(window->child(index)->parent(), window);
+  }
+}
+
+TEST_F(ScreenReaderTest, TheCellsOfTheMiddleRegionSaySo) {
+  QAccessibleInterface* board = Accessible("Board");
+  SetUpPuzzle();
+  EXPECT_EQ(board->child(16)->text(QAccessible::Name),
+            QStringLiteral("3行3列、中央のエの部分のマス（空き）"));
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    EXPECT_EQ(board->child(cell)->text(QAccessible::Name).contains(u"中央のエの部分"),
+              InCentralRegion(cell))
+        << "cell " << cell;
+}
+
+TEST_F(ScreenReaderTest, EachOutcomeIsAnnouncedOnce) {
+  SetUpPuzzle();
+  EXPECT_EQ(Heard(), Said(QStringLiteral(
+                         "第1問をセットしました。時間を計り始めます。お手つきは１０回までです。")));
+  ChoosePaletteColour(AnswerSlotOfCell0);
+  EXPECT_EQ(Heard(), Said(QStringLiteral("選択色は青")));
+  ClickCell(GivenCellOfPuzzle1);
+  EXPECT_EQ(Heard(), Said(QStringLiteral("お手つき、1回")));
+  ClickCell(EmptyCellOfPuzzle1);
+  EXPECT_EQ(Heard(), Said(QStringLiteral("1行1列に青")));
+  Click("Command2");
+  EXPECT_EQ(Heard(), Said(QStringLiteral("解答を表示しました")));
+  Click("Command2");
+  EXPECT_EQ(Heard(), Said(QStringLiteral("解答を隠しました")));
+  // A second set-up brings no new status message.
+  SetUpPuzzle();
+  EXPECT_EQ(Heard(), Said(QStringLiteral("第1問をセットしました。時間を計り始めます。")));
+}
+
+TEST_F(ScreenReaderTest, WhatChangesNothingTheActionsHeardIsNotAnnounced) {
+  // The clock, the stepper and a press released outside its box.
+  SetUpPuzzle();
+  Heard();
+  QTest::qWait(1100);
+  Click("Command3");
+  PressAt(PaletteBoxInWindow(2).center());
+  ReleaseAt(PaletteBoxInWindow(3).center());
+  EXPECT_TRUE(Heard().empty());
+}
+
+TEST_F(ScreenReaderTest, AUnknownPuzzleNumberIsSaidWithTheBoardLeftAsItWas) {
+  auto* text1 = Find<QLineEdit>("Text1");
+  ClickAt(text1->geometry().center());
+  QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(text1, QStringLiteral("11"));
+  SetUpPuzzle();
+  EXPECT_EQ(Heard(),
+            Said(QStringLiteral("「11」の問題はありません。盤面はそのままで、時間を計り始め"
+                                "ます。お手つきは１０回までです。")));
+}
+
+TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem) {
+  SetUpPuzzle();
+  ChoosePaletteColour(AnswerSlotOfCell0);
+  for (int touch = 1; touch < 10; ++touch) ClickCell(GivenCellOfPuzzle1);
+  Heard();
+  ClickCell(GivenCellOfPuzzle1);
+  EXPECT_EQ(Heard(),
+            Said(QStringLiteral("お手つき、10回。お手つきを１０回したのでやり直しです。")));
+
+  SetUpPuzzle();
+  constexpr CellIndex last = 48;  // empty in puzzle 1
+  FillEveryEmptyCellBut(last);
+  const QString names[] = {QStringLiteral("赤"), QStringLiteral("青"),   QStringLiteral("黄"),
+                           QStringLiteral("橙"), QStringLiteral("水色"), QStringLiteral("紫"),
+                           QStringLiteral("緑")};
+  for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
+    if (StartPalette[slot] != form->Model().AnswerColour[last]) continue;
+    ChoosePaletteColour(slot);
+    Heard();
+    ClickCell(last);
+    EXPECT_EQ(Heard(),
+              Said(QStringLiteral("7行7列に") + names[slot] + QStringLiteral("。正解です。時間は") +
+                   TextOf("Text3") + QStringLiteral("でした。")));
+  }
+  EXPECT_EQ(beep.count, 11) << "ten wrong touches and the solved puzzle";
+}
+
+}  // namespace
+}  // namespace irotsumi::testing
