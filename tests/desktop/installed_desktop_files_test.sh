@@ -2,7 +2,8 @@
 # Installs the build into a scratch prefix, as `cmake --install --prefix`
 # does for a player, and checks what a desktop then reads: the menu entry
 # starts the installed program by its full path, both desktop files pass
-# their validators, and the manual page is there in English and Japanese.
+# their validators, the icon they name is in the hicolor theme at every
+# size, and the manual page is there in English and Japanese.
 set -euo pipefail
 build=$1 desktop_file_validate=$2 appstreamcli=$3
 
@@ -22,5 +23,21 @@ fi
 [[ -x "$prefix/bin/irotsumi" ]] || { echo "no program at $prefix/bin/irotsumi" >&2; exit 1; }
 for page in man/man6/irotsumi.6 man/ja/man6/irotsumi.6; do
   [[ -s "$prefix/share/$page" ]] || { echo "no manual page $page" >&2; exit 1; }
+done
+# The icon that the entry and the metainfo name: scalable, and a PNG whose
+# header gives the size of the folder it stands in.
+icon=$(sed -n 's/^Icon=//p' "$entry")
+grep -q "<icon type=\"stock\">$icon</icon>" "$prefix/share/metainfo/jp.tesserin.irotsumi.metainfo.xml" ||
+  { echo "the metainfo does not name the entry's icon $icon" >&2; exit 1; }
+theme="$prefix/share/icons/hicolor"
+grep -q '<svg ' "$theme/scalable/apps/$icon.svg" || { echo "no scalable icon $icon" >&2; exit 1; }
+png_side() { # the width and height from a PNG's IHDR chunk
+  od -An -t u1 -j 16 -N 8 "$1" | awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4 "x" $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }'
+}
+for size in 16 24 32 48 64 128 256; do
+  png="$theme/${size}x${size}/apps/$icon.png"
+  [[ -s "$png" ]] || { echo "no ${size} px icon $icon" >&2; exit 1; }
+  side=$(png_side "$png")
+  [[ $side == "${size}x${size}" ]] || { echo "the ${size} px icon is $side" >&2; exit 1; }
 done
 echo "installed files check out under $prefix"
