@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <array>
 
+#include "model/colour.h"
+#include "window/layout_colours.h"
+
 namespace irotsumi {
 namespace {
 
@@ -11,10 +14,17 @@ struct Rgb {
   int red, green, blue;
 };
 
-// The board's frame and empty cell, and the seven colours of the palette.
-constexpr Rgb Frame{128, 128, 0}, Empty{192, 192, 192};
-constexpr Rgb Red{255, 0, 0}, Blue{0, 0, 255}, Yellow{255, 255, 0}, Orange{255, 128, 0},
-    Cyan{0, 255, 255}, Purple{192, 0, 192}, Green{0, 255, 0};
+constexpr Rgb RgbOf(ColourValue colour) {
+  return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
+// The board's frame and empty cell, and the seven colours of the palette:
+// the window's own.
+constexpr Rgb Frame = RgbOf(ink::DarkYellow), Empty = RgbOf(EmptyCellColour);
+constexpr Rgb Red = RgbOf(colours::Red), Blue = RgbOf(colours::Blue),
+              Yellow = RgbOf(colours::Yellow), Orange = RgbOf(colours::Orange),
+              Cyan = RgbOf(colours::Cyan), Purple = RgbOf(colours::Purple),
+              Green = RgbOf(colours::Green);
 
 // A 3 × 3 board: the I-shaped region (the top row, the middle cell and the
 // bottom row) holds each colour once; the cells beside the middle wait for
