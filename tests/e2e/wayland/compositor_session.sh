@@ -50,6 +50,18 @@ run_in_session() {
   exit "$status"
 }
 
+# Both steps, from the top of a test script run with the game and x_tool:
+# enter_session "$0" "$@". Outside, it starts the script again in a session
+# and ends with its status; inside, it sets the session up and returns.
+enter_session() {
+  local script=$1 here
+  here=$(dirname "${BASH_SOURCE[0]}")
+  if [[ "${2-}" != --in-session ]]; then
+    run_in_session "$script" "$2" "$3" "$here/accessible_game.py" "$here/../../lsan.supp"
+  fi
+  in_session "$3"
+}
+
 # --- Inside ------------------------------------------------------------------
 
 PIDS=()

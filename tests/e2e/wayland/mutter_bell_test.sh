@@ -15,13 +15,8 @@
 #
 # Usage: mutter_bell_test.sh path/to/irotsumi path/to/x_tool
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/compositor_session.sh"
-
-if [[ "${1-}" != --in-session ]]; then
-  run_in_session "$0" "$1" "$2" "$here/accessible_game.py" "$here/../../lsan.supp"
-fi
-in_session "$2"
+source "$(dirname "$0")/compositor_session.sh"
+enter_session "$0" "$@"
 
 # --- GNOME's compositor, headless, with Xwayland ---------------------------
 mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &

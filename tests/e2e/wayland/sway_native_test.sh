@@ -10,13 +10,8 @@
 #
 # Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool
 set -euo pipefail
-here=$(dirname "$0")
-source "$here/compositor_session.sh"
-
-if [[ "${1-}" != --in-session ]]; then
-  run_in_session "$0" "$1" "$2" "$here/accessible_game.py" "$here/../../lsan.supp"
-fi
-in_session "$2"
+source "$(dirname "$0")/compositor_session.sh"
+enter_session "$0" "$@"
 
 # --- The X11 reference: Xvfb, no window manager ------------------------------
 Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$LOGS/xvfb-display" \
