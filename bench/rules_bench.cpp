@@ -8,135 +8,121 @@
 
 #include "model/colour.h"
 #include "rules/number_text.h"
-#include "rules/rules.h"
+#include "test_game.h"
 
 namespace {
 
 using namespace irotsumi;
 
-class SilentBeep : public BeepService {
- public:
-  void Beep() override {}
-};
-
-// A game just after set-up of puzzle 1, clock running.
-struct Game {
-  FormModel form;
-  GameState state;
-  SilentBeep beep;
-
-  Game() {
-    StartUp(form, state);
-    SetPuzzle(form, state);
+// A game just after set-up of puzzle 1, clock running. Its beep counts
+// and remembers nothing.
+struct BenchGame : testing::NewGame {
+  BenchGame() {
+    Load();
+    ClickSetUp();
   }
 
   CellIndex FirstEmptyCell() const {
     for (CellIndex cell = 0; cell < CellCount; ++cell)
-      if (form.CellColour[cell] == EmptyCellColour) return cell;
+      if (Form().CellColour[cell] == EmptyCellColour) return cell;
     return 0;
   }
 
   PaletteSlot SlotShowing(ColourValue colour) const {
     for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
-      if (form.PaletteColour[slot] == colour) return slot;
+      if (Form().PaletteColour[slot] == colour) return slot;
     return 0;
-  }
-
-  void Choose(PaletteSlot slot) {
-    PressPaletteBox(state, slot);
-    ClickPaletteBox(form, state, slot);
   }
 };
 
 void BM_StartUp(benchmark::State& loop) {
-  Game game;
-  for (auto _ : loop) StartUp(game.form, game.state);
+  BenchGame game;
+  for (auto _ : loop) game.Load();
 }
 BENCHMARK(BM_StartUp);
 
 void BM_SetPuzzle(benchmark::State& loop) {
-  Game game;
-  for (auto _ : loop) SetPuzzle(game.form, game.state);
+  BenchGame game;
+  for (auto _ : loop) game.ClickSetUp();
 }
 BENCHMARK(BM_SetPuzzle);
 
 void BM_TickClock(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   for (auto _ : loop) {
-    game.state.ElapsedSeconds = 754;  // twelve and a half minutes into a game
-    TickClock(game.form, game.state);
+    game.State().ElapsedSeconds = 754;  // twelve and a half minutes into a game
+    game.Tick();
   }
 }
 BENCHMARK(BM_TickClock);
 
 void BM_ChoosePaletteColour(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   PaletteSlot slot = 0;
   for (auto _ : loop) {
-    PressPaletteBox(game.state, slot);
-    ClickPaletteBox(game.form, game.state, slot);
+    testing::ChooseColour(game, slot);
     slot = static_cast<PaletteSlot>((slot + 1) % PaletteColourCount);
   }
 }
 BENCHMARK(BM_ChoosePaletteColour);
 
 void BM_ClickCellAccepted(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   const CellIndex cell = game.FirstEmptyCell();
-  game.Choose(game.SlotShowing(game.form.AnswerColour[cell]));
+  testing::ChooseColour(game, game.SlotShowing(game.Form().AnswerColour[cell]));
   for (auto _ : loop) {
-    ClickCell(game.form, game.state, game.beep, cell);
-    game.form.CellColour[cell] = EmptyCellColour;  // empty again for the next click
+    game.ClickCell(cell);
+    game.Form().CellColour[cell] = EmptyCellColour;  // empty again for the next click
   }
-  if (game.state.MistakeCount != 0) loop.SkipWithError("the click was not accepted");
+  if (game.State().MistakeCount != 0) loop.SkipWithError("the click was not accepted");
 }
 BENCHMARK(BM_ClickCellAccepted);
 
 void BM_ClickCellWrong(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   const CellIndex cell = game.FirstEmptyCell();
-  const PaletteSlot right = game.SlotShowing(game.form.AnswerColour[cell]);
-  game.Choose(static_cast<PaletteSlot>((right + 1) % PaletteColourCount));
+  const PaletteSlot right = game.SlotShowing(game.Form().AnswerColour[cell]);
+  testing::ChooseColour(game, static_cast<PaletteSlot>((right + 1) % PaletteColourCount));
   for (auto _ : loop) {
-    game.state.MistakeCount = 0;  // stay below the tenth wrong touch
-    ClickCell(game.form, game.state, game.beep, cell);
+    game.State().MistakeCount = 0;  // stay below the tenth wrong touch
+    game.ClickCell(cell);
   }
-  if (game.state.MistakeCount != 1) loop.SkipWithError("the click was not a wrong touch");
+  if (game.State().MistakeCount != 1) loop.SkipWithError("the click was not a wrong touch");
 }
 BENCHMARK(BM_ClickCellWrong);
 
 void BM_ClickCellOnCompletedBoard(benchmark::State& loop) {
-  Game game;
-  game.form.CellColour = game.form.AnswerColour;
+  BenchGame game;
+  game.Form().CellColour = game.Form().AnswerColour;
   for (auto _ : loop) {
-    game.state.MistakeCount = 0;
-    ClickCell(game.form, game.state, game.beep, 0);
+    game.State().MistakeCount = 0;
+    game.ClickCell(0);
   }
-  if (game.state.EmptyCount != 0) loop.SkipWithError("the board was not complete");
+  if (game.State().EmptyCount != 0) loop.SkipWithError("the board was not complete");
 }
 BENCHMARK(BM_ClickCellOnCompletedBoard);
 
 void BM_StepUp(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   for (auto _ : loop) {
-    game.form.PuzzleNumberText = "5";
-    StepUp(game.form);
+    game.Form().PuzzleNumberText = "5";
+    game.ClickStepUp();
   }
 }
 BENCHMARK(BM_StepUp);
 
 void BM_StepDown(benchmark::State& loop) {
-  Game game;
+  BenchGame game;
   for (auto _ : loop) {
-    game.form.PuzzleNumberText = "5";
-    StepDown(game.form);
+    game.Form().PuzzleNumberText = "5";
+    game.ClickStepDown();
   }
 }
 BENCHMARK(BM_StepDown);
 
 void BM_ToggleAnswers(benchmark::State& loop) {
-  Game game;
-  for (auto _ : loop) ToggleAnswers(game.form);
+  BenchGame game;
+  for (auto _ : loop) game.ClickShowAnswers();
 }
 BENCHMARK(BM_ToggleAnswers);
 

@@ -24,21 +24,18 @@
 #include <string>
 #include <vector>
 
+#include "counting_beep.h"
 #include "model/colour.h"
 #include "model/palette.h"
 #include "window/app_identity.h"
 #include "window/board_geometry.h"
+#include "window/control_names.h"
 #include "window/form1.h"
 #include "window/palette_view.h"
 
 namespace {
 
 using namespace irotsumi;
-
-class SilentBeep final : public BeepService {
- public:
-  void Beep() override {}
-};
 
 // Counts the paint events of every control of the window and the region
 // each one repainted. An unnamed inner widget counts for the control that
@@ -82,9 +79,9 @@ class Window {
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) std::fprintf(stderr, "window not exposed\n");
     Drain();
-    clock_ = form_->findChild<QTimer*>(QStringLiteral("Timer1"));
-    board_ = form_->findChild<QWidget*>(QStringLiteral("Board"));
-    palette_ = form_->findChild<QWidget*>(QStringLiteral("Palette"));
+    clock_ = form_->findChild<QTimer*>(QString::fromLatin1(controls::Clock));
+    board_ = form_->findChild<QWidget*>(QString::fromLatin1(controls::Board));
+    palette_ = form_->findChild<QWidget*>(QString::fromLatin1(controls::Palette));
   }
 
   const FormModel& Model() const { return form_->Model(); }
@@ -133,7 +130,7 @@ class Window {
   QRect CellInBoard(CellIndex cell) const { return board_geometry::CellRect(cell); }
 
  private:
-  SilentBeep beep_;
+  testing::CountingBeep beep_;
   std::unique_ptr<Form1> form_;
   QTimer* clock_ = nullptr;
   QWidget* board_ = nullptr;
@@ -149,7 +146,7 @@ std::string Describe(const PaintCounter& counter, const std::vector<CellIndex>& 
   for (const auto& [name, painted] : counter.Counts()) {
     if (!text.empty()) text += ", ";
     text += name.toStdString() + " x" + std::to_string(painted.events);
-    if (name != QStringLiteral("Board")) continue;
+    if (name != QString::fromLatin1(controls::Board)) continue;
     int covered = 0, changedCovered = 0;
     for (CellIndex cell = 0; cell < CellCount; ++cell) {
       if (!painted.region.intersects(window->CellInBoard(cell))) continue;
@@ -199,13 +196,13 @@ RepaintReport MeasureRepaints() {
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   PaintCounter counter(window->Form());
   RepaintReport report;
-  report.firstSetUp = Repaints(counter, [] { window->Click("Command1"); });
+  report.firstSetUp = Repaints(counter, [] { window->Click(controls::SetUpButton); });
   report.tick = Repaints(counter, [] { window->Tick(); });
   const CellIndex cell = window->FirstEmptyCell();
   window->ChooseAnswerOf(cell);
   report.placement = Repaints(counter, [&] { window->ClickCell(cell); });
   report.wrongTouch = Repaints(counter, [&] { window->ClickCell(cell); });
-  report.secondSetUp = Repaints(counter, [] { window->Click("Command1"); });
+  report.secondSetUp = Repaints(counter, [] { window->Click(controls::SetUpButton); });
   return report;
 }
 
@@ -213,14 +210,14 @@ RepaintReport MeasureRepaints() {
 // ClickCell, the controls updated and the cell repainted. The colour is
 // chosen, and the board set up again when full, outside the timed part.
 double MedianClickMicroseconds(int clicks) {
-  window->Click("Command1");
+  window->Click(controls::SetUpButton);
   std::vector<double> micros;
   micros.reserve(static_cast<std::size_t>(clicks));
   QElapsedTimer timer;
   for (int k = 0; k < clicks; ++k) {
     CellIndex cell = window->FirstEmptyCell();
     if (cell < 0) {
-      window->Click("Command1");
+      window->Click(controls::SetUpButton);
       cell = window->FirstEmptyCell();
     }
     window->ChooseAnswerOf(cell);
@@ -235,17 +232,17 @@ double MedianClickMicroseconds(int clicks) {
 void SetUpIfStopped(benchmark::State& loop) {
   if (window->ClockRuns() && window->State().MistakeCount < 9) return;
   loop.PauseTiming();
-  window->Click("Command1");
+  window->Click(controls::SetUpButton);
   loop.ResumeTiming();
 }
 
 void BM_WindowSetPuzzle(benchmark::State& loop) {
-  for (auto _ : loop) window->Click("Command1");
+  for (auto _ : loop) window->Click(controls::SetUpButton);
 }
 BENCHMARK(BM_WindowSetPuzzle);
 
 void BM_WindowTickClock(benchmark::State& loop) {
-  window->Click("Command1");
+  window->Click(controls::SetUpButton);
   for (auto _ : loop) window->Tick();
 }
 BENCHMARK(BM_WindowTickClock);
@@ -260,12 +257,12 @@ void BM_WindowChoosePaletteColour(benchmark::State& loop) {
 BENCHMARK(BM_WindowChoosePaletteColour);
 
 void BM_WindowClickCellAccepted(benchmark::State& loop) {
-  window->Click("Command1");
+  window->Click(controls::SetUpButton);
   for (auto _ : loop) {
     loop.PauseTiming();
     CellIndex cell = window->FirstEmptyCell();
     if (cell < 0) {
-      window->Click("Command1");
+      window->Click(controls::SetUpButton);
       cell = window->FirstEmptyCell();
     }
     window->ChooseAnswerOf(cell);
@@ -276,7 +273,7 @@ void BM_WindowClickCellAccepted(benchmark::State& loop) {
 BENCHMARK(BM_WindowClickCellAccepted);
 
 void BM_WindowClickCellWrong(benchmark::State& loop) {
-  window->Click("Command1");
+  window->Click(controls::SetUpButton);
   // A given cell is never empty: every click on it is a wrong touch.
   CellIndex given = 0;
   while (window->Model().CellColour[given] == EmptyCellColour) ++given;
@@ -289,15 +286,15 @@ BENCHMARK(BM_WindowClickCellWrong);
 
 void BM_WindowStepUpAndDown(benchmark::State& loop) {
   for (auto _ : loop) {
-    window->Click("Command3");
-    window->Click("Command4");
+    window->Click(controls::StepUpButton);
+    window->Click(controls::StepDownButton);
   }
   loop.SetLabel("one StepUp and one StepDown");
 }
 BENCHMARK(BM_WindowStepUpAndDown);
 
 void BM_WindowToggleAnswers(benchmark::State& loop) {
-  for (auto _ : loop) window->Click("Command2");
+  for (auto _ : loop) window->Click(controls::ShowAnswersButton);
 }
 BENCHMARK(BM_WindowToggleAnswers);
 

@@ -16,49 +16,41 @@
 #include "model/puzzle_catalogue.h"
 #include "rules/messages.h"
 #include "rules/number_text.h"
-#include "rules/rules.h"
 #include "rules/time_text.h"
 #include "rules_events.h"
+#include "test_game.h"
 
 namespace irotsumi::fuzzing {
 namespace {
 
 constexpr std::int16_t TopOfClock = std::numeric_limits<std::int16_t>::max();
 
-class CountingBeep : public BeepService {
- public:
-  void Beep() override { ++count; }
-  int count = 0;
-};
+using testing::CountingBeep;
 
-// The two records of one game, and the beeps it asked for.
-struct Game {
-  FormModel form;
-  GameState state;
+// A game and the beeps it asked for.
+struct PlayedGame {
   CountingBeep beep;
+  Game game{beep};
 };
 
 // Plays one event other than ticks on a game, as the window would.
 void PlayOn(Game& game, const Event& event) {
-  FormModel& form = game.form;
-  GameState& state = game.state;
+  FormModel& form = game.Form();
   switch (event.kind) {
     case EventKind::PressAndClickPalette:
-      PressPaletteBox(state, event.slot);
-      ClickPaletteBox(form, state, event.slot);
-      return;
+      return testing::ChooseColour(game, event.slot);
     case EventKind::PressPalette:
-      return PressPaletteBox(state, event.slot);
+      return game.PressPaletteBox(event.slot);
     case EventKind::ClickPalette:
-      return ClickPaletteBox(form, state, event.slot);
+      return game.ClickPaletteBox(event.slot);
     case EventKind::SetPuzzle:
-      return SetPuzzle(form, state);
+      return game.ClickSetUp();
     case EventKind::StepUp:
-      return StepUp(form);
+      return game.ClickStepUp();
     case EventKind::StepDown:
-      return StepDown(form);
+      return game.ClickStepDown();
     case EventKind::ToggleAnswers:
-      return ToggleAnswers(form);
+      return game.ClickShowAnswers();
     case EventKind::Ticks:
       return;
     case EventKind::TypePuzzleNumber:
@@ -74,7 +66,7 @@ void PlayOn(Game& game, const Event& event) {
       form.TimeText = event.text;
       return;
     case EventKind::ClickCell:
-      return ClickCell(form, state, game.beep, event.cell);
+      return game.ClickCell(event.cell);
   }
 }
 
@@ -93,7 +85,7 @@ bool ReadsNumberText(EventKind kind) {
 class FuzzedGame {
  public:
   FuzzedGame() {
-    StartUp(main_.form, main_.state);
+    main_.game.Load();
     CheckAfterEvent();
   }
 
@@ -101,19 +93,21 @@ class FuzzedGame {
     ++events_;
     event_ = &event;
     if (!shadow_active_ && TypesIntoUnreadBox(event.kind)) {
-      shadow_ = main_;
+      shadow_.game.Form() = main_.game.Form();
+      shadow_.game.State() = main_.game.State();
+      shadow_.beep = main_.beep;
       shadow_active_ = true;
     }
     const FormModel form_before = CopyOfForm(ReadsNumberText(event.kind));
-    const GameState state_before = main_.state;
-    const int beeps_before = main_.beep.count;
+    const GameState state_before = main_.game.State();
+    const int beeps_before = main_.beep.Count();
     if (event.kind == EventKind::Ticks) {
       PlayTicks(event.count);
     } else {
-      PlayOn(main_, event);
-      if (shadow_active_ && !TypesIntoUnreadBox(event.kind)) PlayOn(shadow_, event);
+      PlayOn(main_.game, event);
+      if (shadow_active_ && !TypesIntoUnreadBox(event.kind)) PlayOn(shadow_.game, event);
     }
-    if (event.kind != EventKind::ClickCell && main_.beep.count != beeps_before)
+    if (event.kind != EventKind::ClickCell && main_.beep.Count() != beeps_before)
       Fail("a beep sounded outside a click on a cell");
     CheckEvent(event, form_before, state_before);
     CheckAfterEvent();
@@ -123,10 +117,11 @@ class FuzzedGame {
   // A copy of the window's fields. The puzzle-number text can be a
   // megabyte long, so it is copied only when asked for.
   FormModel CopyOfForm(bool with_number_text) {
-    std::string number_text = std::move(main_.form.PuzzleNumberText);
-    FormModel copy = main_.form;
-    main_.form.PuzzleNumberText = std::move(number_text);
-    if (with_number_text) copy.PuzzleNumberText = main_.form.PuzzleNumberText;
+    FormModel& form = main_.game.Form();
+    std::string number_text = std::move(form.PuzzleNumberText);
+    FormModel copy = form;
+    form.PuzzleNumberText = std::move(number_text);
+    if (with_number_text) copy.PuzzleNumberText = form.PuzzleNumberText;
     return copy;
   }
 
@@ -134,23 +129,25 @@ class FuzzedGame {
   // only the seconds and the two time texts, so the seconds and the time
   // box are checked tick by tick and everything else once after the run.
   void PlayTicks(int count) {
-    for (int tick = 0; tick < count && main_.form.ClockInterval != 0; ++tick) {
-      const std::int16_t before = main_.state.ElapsedSeconds;
-      TickClock(main_.form, main_.state);
+    Game& game = main_.game;
+    for (int tick = 0; tick < count && game.Form().ClockInterval != 0; ++tick) {
+      const std::int16_t before = game.State().ElapsedSeconds;
+      game.Tick();
       time_text_typed_ = false;
-      if (main_.state.ElapsedSeconds != std::min<int>(before + 1, TopOfClock))
+      if (game.State().ElapsedSeconds != std::min<int>(before + 1, TopOfClock))
         Fail("a tick did not add one second, or did not hold at the top of the clock");
-      if (main_.form.TimeText != main_.state.ClockText)
+      if (game.Form().TimeText != game.State().ClockText)
         Fail("after a tick the time box does not show the clock");
     }
-    for (int tick = 0; shadow_active_ && tick < count && shadow_.form.ClockInterval != 0; ++tick)
-      TickClock(shadow_.form, shadow_.state);
-    if (main_.state.ElapsedSeconds == TopOfClock && main_.state.ClockText != " 9: 6: 7")
+    Game& shadow = shadow_.game;
+    for (int tick = 0; shadow_active_ && tick < count && shadow.Form().ClockInterval != 0; ++tick)
+      shadow.Tick();
+    if (game.State().ElapsedSeconds == TopOfClock && game.State().ClockText != " 9: 6: 7")
       Fail("the top of the clock does not read \" 9: 6: 7\"");
   }
 
   void CheckEvent(const Event& event, const FormModel& form_before, const GameState& state_before) {
-    const FormModel& form = main_.form;
+    const FormModel& form = main_.game.Form();
     switch (event.kind) {
       case EventKind::PressAndClickPalette:
         if (form.PaletteColour[SelectionSlot] != form.PaletteColour[event.slot])
@@ -184,8 +181,8 @@ class FuzzedGame {
   }
 
   void CheckSetPuzzle(const FormModel& form_before, const GameState& state_before) {
-    const FormModel& form = main_.form;
-    const GameState& state = main_.state;
+    const FormModel& form = main_.game.Form();
+    const GameState& state = main_.game.State();
     const std::optional<double> number = ReadNumberText(form_before.PuzzleNumberText);
     const bool names_puzzle = number && PuzzleCatalogue::Find(*number) != nullptr;
     set_up_ = true;
@@ -209,8 +206,8 @@ class FuzzedGame {
   // A stepper leaves a text that is no number as it is; otherwise it
   // writes a text that reads back as the stepped or held value.
   void CheckStep(const std::string& text_before, int direction) {
-    const std::string& text = main_.form.PuzzleNumberText;
-    if (shadow_active_ && text != shadow_.form.PuzzleNumberText)
+    const std::string& text = main_.game.Form().PuzzleNumberText;
+    if (shadow_active_ && text != shadow_.game.Form().PuzzleNumberText)
       Fail("the steppers wrote different texts in the game and its shadow");
     const std::optional<double> before = ReadNumberText(text_before);
     if (!before) {
@@ -226,14 +223,14 @@ class FuzzedGame {
   }
 
   void CheckClickCell(CellIndex cell, const FormModel& form_before, const GameState& state_before) {
-    const FormModel& form = main_.form;
-    const GameState& state = main_.state;
+    const FormModel& form = main_.game.Form();
+    const GameState& state = main_.game.State();
     mistake_text_typed_ = time_text_typed_ = false;
 
     const int new_mistakes = state.MistakeCount - state_before.MistakeCount;
     if (new_mistakes < 0 || new_mistakes > 1) Fail("a click changed the count by more than one");
     const bool solved = state.EmptyCount == 0;
-    if (main_.beep.count - beeps_before_click_ != new_mistakes + (solved ? 1 : 0))
+    if (main_.beep.Count() - beeps_before_click_ != new_mistakes + (solved ? 1 : 0))
       Fail("beeps differ from wrong touches plus the solved beep");
 
     const auto empty = std::count(form.CellColour.begin(), form.CellColour.end(), EmptyCellColour);
@@ -252,9 +249,9 @@ class FuzzedGame {
   }
 
   void CheckAfterEvent() {
-    const FormModel& form = main_.form;
-    const GameState& state = main_.state;
-    beeps_before_click_ = main_.beep.count;
+    const FormModel& form = main_.game.Form();
+    const GameState& state = main_.game.State();
+    beeps_before_click_ = main_.beep.Count();
     const std::vector<std::string> broken = testing::BrokenInvariants(form, state, laid_out_);
     if (!broken.empty()) Fail("invariant broken: " + broken.front());
 
@@ -277,32 +274,32 @@ class FuzzedGame {
   // The puzzle-number text, which can be a megabyte, is compared in full
   // only after the steppers, the one place that writes it.
   void CompareWithShadow() {
-    const FormModel& form = main_.form;
-    const FormModel& shadow = shadow_.form;
+    const FormModel& form = main_.game.Form();
+    const FormModel& shadow = shadow_.game.Form();
     if (form.CellColour != shadow.CellColour || form.AnswerColour != shadow.AnswerColour ||
         form.AnswerVisible != shadow.AnswerVisible ||
         !(form.PaletteColour == shadow.PaletteColour) ||
         form.PuzzleNumberText.size() != shadow.PuzzleNumberText.size() ||
         form.StatusText != shadow.StatusText || form.ClockInterval != shadow.ClockInterval ||
-        !(main_.state == shadow_.state) || main_.beep.count != shadow_.beep.count)
+        !(main_.game.State() == shadow_.game.State()) || main_.beep.Count() != shadow_.beep.Count())
       Fail("text typed into the mistake-count or time box changed the game");
   }
 
   [[noreturn]] void Fail(const std::string& what) const {
-    const GameState& state = main_.state;
+    const GameState& state = main_.game.State();
     std::fprintf(stderr,
                  "rules_fuzzer: after event #%d (%s): %s\n"
                  "  MistakeCount %d, EmptyCount %d, ElapsedSeconds %d, ClockInterval %d,\n"
                  "  SelectedSlot %d, laid out %d, ClockText \"%s\", TimeText \"%s\"\n",
                  events_, event_ ? Describe(*event_).c_str() : "start-up", what.c_str(),
                  state.MistakeCount, state.EmptyCount, state.ElapsedSeconds,
-                 main_.form.ClockInterval, state.SelectedSlot, laid_out_, state.ClockText.c_str(),
-                 main_.form.TimeText.substr(0, 40).c_str());
+                 main_.game.Form().ClockInterval, state.SelectedSlot, laid_out_,
+                 state.ClockText.c_str(), main_.game.Form().TimeText.substr(0, 40).c_str());
     std::abort();
   }
 
-  Game main_;
-  Game shadow_;
+  PlayedGame main_;
+  PlayedGame shadow_;
   bool shadow_active_ = false;
 
   bool set_up_ = false;    // a set-up has run

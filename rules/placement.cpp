@@ -7,7 +7,9 @@
 
 namespace irotsumi {
 
-void PressPaletteBox(GameState& state, PaletteSlot slot) { state.SelectedSlot = slot; }
+void PressPaletteBox(GameState& state, PaletteSlot slot) {
+  state.SelectedSlot = slot;
+}
 
 void ClickPaletteBox(FormModel& form, const GameState& state, PaletteSlot /*slot*/) {
   form.PaletteColour[SelectionSlot] = form.PaletteColour[state.SelectedSlot];
@@ -15,8 +17,7 @@ void ClickPaletteBox(FormModel& form, const GameState& state, PaletteSlot /*slot
 
 void ClickCell(FormModel& form, GameState& state, BeepService& beep, CellIndex cell) {
   form.MistakeText = std::to_string(state.MistakeCount);
-  state.ClockText = ComposeTimeText(state.ElapsedSeconds);
-  form.TimeText = state.ClockText;
+  ShowTime(form, state);
 
   if (state.MistakeCount < MistakeLimit) {
     const bool accepted = form.AnswerColour[cell] == form.PaletteColour[SelectionSlot] &&
@@ -43,10 +44,9 @@ void ClickCell(FormModel& form, GameState& state, BeepService& beep, CellIndex c
   for (CellIndex i = 0; i < CellCount; ++i)
     if (form.CellColour[i] == EmptyCellColour) ++state.EmptyCount;
   if (state.EmptyCount == 0) {
-    state.ClockText = ComposeTimeText(state.ElapsedSeconds);
+    ShowTime(form, state);
     form.StatusText =
         std::string(messages::SolvedBefore) + state.ClockText + std::string(messages::SolvedAfter);
-    form.TimeText = state.ClockText;
     form.ClockInterval = 0;
     beep.Beep();
   }

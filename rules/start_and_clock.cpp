@@ -13,11 +13,6 @@ namespace {
 
 constexpr std::int32_t OneSecond = 1000;
 
-void ShowTime(FormModel& form, GameState& state) {
-  state.ClockText = ComposeTimeText(state.ElapsedSeconds);
-  form.TimeText = state.ClockText;
-}
-
 }  // namespace
 
 void StartUp(FormModel& form, GameState& state) {

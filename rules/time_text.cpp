@@ -22,4 +22,9 @@ std::string ComposeTimeText(std::int16_t seconds) {
          NumberToText(rest);
 }
 
+void ShowTime(FormModel& form, GameState& state) {
+  state.ClockText = ComposeTimeText(state.ElapsedSeconds);
+  form.TimeText = state.ClockText;
+}
+
 }  // namespace irotsumi

@@ -7,6 +7,7 @@
 
 #include "accessibility.h"
 #include "board_geometry.h"
+#include "control_names.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 
@@ -17,7 +18,7 @@ using board_geometry::CellRect;
 using board_geometry::SwatchRect;
 
 BoardView::BoardView(const FormModel& start, QWidget* parent) : QWidget(parent) {
-  setObjectName(QStringLiteral("Board"));
+  setObjectName(QString::fromLatin1(controls::Board));
   setGeometry(board_geometry::Area);
   // The bars and cells cover every pixel, so nothing beneath is painted.
   setAttribute(Qt::WA_OpaquePaintEvent);

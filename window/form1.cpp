@@ -5,15 +5,15 @@
 #include <QPushButton>
 
 #include "board_view.h"
+#include "control_names.h"
 #include "palette_view.h"
 #include "quiet_accessibility.h"
-#include "rules/rules.h"
 #include "window_accessible.h"
 
 namespace irotsumi {
 
-Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep), clock_(this) {
-  setObjectName(QStringLiteral("Form1"));
+Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep), clock_(this) {
+  setObjectName(QString::fromLatin1(controls::Window));
   setWindowTitle(QStringLiteral("tesserinギャラリー\u3000イロツミＫＲ45TV"));
   // Every control keeps its place, so the window keeps its size.
   setFixedSize(617, 657);
@@ -29,30 +29,31 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), beep_(beep),
   // Created bottom first: the labels lie beneath everything else.
   CreateLabels();
   CreatePicture();
-  board_ = new BoardView(form_, this);
-  palette_ = new PaletteView(form_, this);
+  board_ = new BoardView(game_.Form(), this);
+  palette_ = new PaletteView(game_.Form(), this);
   CreateTextBoxes();
   CreateButtons();
 
-  clock_.setObjectName(QStringLiteral("Timer1"));
+  clock_.setObjectName(QString::fromLatin1(controls::Clock));
   // A precise timer keeps a long game from drifting.
   clock_.setTimerType(Qt::PreciseTimer);
   BindEvents();
 
   // Load: the clock stands still until the first set-up.
-  Run([this] { StartUp(form_, state_); });
+  Run([this] { game_.Load(); });
 }
 
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
   connect(setUp_, &QPushButton::clicked, this,
-          [this] { Run([this] { SetPuzzle(form_, state_); }, After::SetUp, Outcome::SetUp); });
+          [this] { Run([this] { game_.ClickSetUp(); }, After::SetUp, Outcome::SetUp); });
   connect(showAnswers_, &QPushButton::clicked, this, [this] {
-    Run([this] { ToggleAnswers(form_); }, After::Operation, Outcome::AnswerToggle);
+    Run([this] { game_.ClickShowAnswers(); }, After::Operation, Outcome::AnswerToggle);
   });
-  connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { StepUp(form_); }); });
-  connect(stepDown_, &QPushButton::clicked, this, [this] { Run([this] { StepDown(form_); }); });
+  connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { game_.ClickStepUp(); }); });
+  connect(stepDown_, &QPushButton::clicked, this,
+          [this] { Run([this] { game_.ClickStepDown(); }); });
   // A screen reader reads every new text of the box with the focus: with
   // the time box focused, it would say the time each second and drown
   // everything else. The tick changes nothing but the time box, and tells
@@ -60,18 +61,18 @@ void Form1::BindEvents() {
   // again, and in the solved message.
   connect(&clock_, &QTimer::timeout, this, [this] {
     const QuietAccessibility quiet;
-    Run([this] { TickClock(form_, state_); });
+    Run([this] { game_.Tick(); });
   });
 
   connect(palette_, &PaletteView::BoxPressed, this, [this](int slot) {
-    Run([&] { PressPaletteBox(state_, static_cast<PaletteSlot>(slot)); });
+    Run([&] { game_.PressPaletteBox(static_cast<PaletteSlot>(slot)); });
   });
   connect(palette_, &PaletteView::BoxClicked, this, [this](int slot) {
-    Run([&] { ClickPaletteBox(form_, state_, static_cast<PaletteSlot>(slot)); }, After::Operation,
+    Run([&] { game_.ClickPaletteBox(static_cast<PaletteSlot>(slot)); }, After::Operation,
         Outcome::ColourChoice);
   });
   connect(board_, &BoardView::CellClicked, this, [this](int cell) {
-    Run([&] { ClickCell(form_, state_, beep_, static_cast<CellIndex>(cell)); }, After::Operation,
+    Run([&] { game_.ClickCell(static_cast<CellIndex>(cell)); }, After::Operation,
         Outcome::CellClick);
   });
 
@@ -80,24 +81,25 @@ void Form1::BindEvents() {
   for (BoundText& text : texts_) {
     connect(text.box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
       text.shown = typed.toStdString();
-      form_.*text.field = text.shown;
+      game_.Form().*text.field = text.shown;
     });
   }
 }
 
 void Form1::ShowModel() {
-  board_->Show(form_);
-  palette_->Show(form_);
+  const FormModel& form = game_.Form();
+  board_->Show(form);
+  palette_->Show(form);
   // A box whose field did not change is left alone, so the player's cursor
   // and selection survive.
   for (BoundText& text : texts_) {
-    const std::string& field = form_.*text.field;
+    const std::string& field = form.*text.field;
     if (field == text.shown) continue;
     text.shown = field;
     text.box->setText(QString::fromStdString(field));
   }
-  if (form_.StatusText != shownStatus_) {
-    shownStatus_ = form_.StatusText;
+  if (form.StatusText != shownStatus_) {
+    shownStatus_ = form.StatusText;
     status_->setText(QString::fromStdString(shownStatus_));
   }
 }
@@ -120,12 +122,13 @@ void Form1::Announce(Outcome outcome, const QString& text) {
 // running at that interval: the new game's first second is a whole one.
 void Form1::FollowClockInterval(After after) {
   const int running = clock_.isActive() ? clock_.interval() : 0;
-  if (form_.ClockInterval == running && after != After::SetUp) return;
-  if (form_.ClockInterval == 0) {
+  const std::int32_t interval = game_.Form().ClockInterval;
+  if (interval == running && after != After::SetUp) return;
+  if (interval == 0) {
     clock_.stop();
   } else {
     // The first tick comes a whole interval after the change.
-    clock_.start(form_.ClockInterval);
+    clock_.start(interval);
   }
 }
 

@@ -6,9 +6,7 @@
 #include <string>
 
 #include "announcement.h"
-#include "model/form_model.h"
-#include "model/game_state.h"
-#include "rules/beep_service.h"
+#include "rules/game.h"
 #include "window_fonts.h"
 
 class QLabel;
@@ -20,9 +18,8 @@ namespace irotsumi {
 class BoardView;
 class PaletteView;
 
-// The game's one window. It owns the two records of a game, runs an
-// operation for each bound event and then brings on screen what the
-// operation changed, and nothing else.
+// The game's one window. It owns a game, passes each bound event to it and
+// then brings on screen what the event changed, and nothing else.
 class Form1 final : public QWidget {
   Q_OBJECT
 
@@ -30,8 +27,8 @@ class Form1 final : public QWidget {
   explicit Form1(BeepService& beep, QWidget* parent = nullptr);
   ~Form1() override;
 
-  const FormModel& Model() const { return form_; }
-  const GameState& State() const { return state_; }
+  const FormModel& Model() const { return game_.Form(); }
+  const GameState& State() const { return game_.State(); }
 
  signals:
   // What a screen reader is told after an action of the player's.
@@ -59,38 +56,38 @@ class Form1 final : public QWidget {
   // Which kind of operation has run, as far as the clock cares.
   enum class After { Operation, SetUp };
 
-  // Runs an operation, then shows what it changed and sets the clock. The
-  // outcome of an action of the player's is announced to a screen reader.
-  template <typename Operation>
-  void Run(Operation&& operation, After after = After::Operation, Outcome outcome = Outcome::None) {
+  // Passes an event to the game, then shows what it changed and sets the
+  // clock. The outcome of an action of the player's is announced to a
+  // screen reader.
+  template <typename Event>
+  void Run(Event&& event, After after = After::Operation, Outcome outcome = Outcome::None) {
     Records before;
-    if (outcome != Outcome::None) before = {form_, state_};
-    operation();
+    if (outcome != Outcome::None) before = Current();
+    event();
     ShowModel();
     FollowClockInterval(after);
-    if (outcome != Outcome::None) Announce(outcome, Announcement(outcome, before, {form_, state_}));
+    if (outcome != Outcome::None) Announce(outcome, Announcement(outcome, before, Current()));
   }
+  Records Current() const { return {game_.Form(), game_.State()}; }
   void Announce(Outcome outcome, const QString& text);
   static constexpr int AnnouncementDelayAfterManyNames = 1000;  // milliseconds
   void ShowModel();
   void FollowClockInterval(After after);
 
-  FormModel form_;
-  GameState state_;
-  BeepService& beep_;
+  Game game_;
   const WindowFonts fonts_;
 
   BoardView* board_ = nullptr;
   PaletteView* palette_ = nullptr;
-  std::array<BoundText, 3> texts_;  // Text1, Text2, Text3
-  QLabel* status_ = nullptr;        // Label3
+  std::array<BoundText, 3> texts_;  // puzzle number, wrong touches, time
+  QLabel* status_ = nullptr;
   std::string shownStatus_;
-  QPushButton* setUp_ = nullptr;        // Command1
-  QPushButton* showAnswers_ = nullptr;  // Command2
-  QPushButton* stepUp_ = nullptr;       // Command3
-  QPushButton* stepDown_ = nullptr;     // Command4
+  QPushButton* setUp_ = nullptr;
+  QPushButton* showAnswers_ = nullptr;
+  QPushButton* stepUp_ = nullptr;
+  QPushButton* stepDown_ = nullptr;
 
-  QTimer clock_;  // Timer1, a child of the window
+  QTimer clock_;  // a child of the window
 };
 
 }  // namespace irotsumi

@@ -8,6 +8,7 @@
 
 #include "blank_caption_label.h"
 #include "board_view.h"
+#include "control_names.h"
 #include "form1.h"
 #include "layout_colours.h"
 #include "palette_view.h"
@@ -20,6 +21,8 @@ namespace irotsumi {
 namespace {
 
 enum class Caption { Wrapped, WithBlank };
+// What a label shows: its caption for good, or the game's status text.
+enum class Shows { Caption, StatusText };
 
 struct LabelDesign {
   const char* name;
@@ -30,42 +33,44 @@ struct LabelDesign {
   TextFont font;
   Qt::Alignment alignment;
   Caption kind = Caption::Wrapped;
+  Shows shows = Shows::Caption;
 };
 
-// Label3, the status label, starts empty and shows StatusText.
+// The status label starts empty and shows StatusText.
 // clang-format off
 const LabelDesign Labels[] = {
-    {"Label9", TwipsRect(5880, 120, 3255, 375), "イロツミＫＲ45TV",
+    {controls::TitleLabel, TwipsRect(5880, 120, 3255, 375), "イロツミＫＲ45TV",
      ink::Red, ink::DullYellow, TextFont::MediumItalic, Qt::AlignHCenter},
-    {"Label1", TwipsRect(5760, 720, 1695, 495), "第\u3000\u3000\u3000\u3000問",
+    {controls::PuzzleNumberCaption, TwipsRect(5760, 720, 1695, 495), "第\u3000\u3000\u3000\u3000問",
      {}, {}, TextFont::Large, Qt::AlignLeft, Caption::WithBlank},
-    {"Label4", TwipsRect(5640, 1680, 2295, 495), "お手つき回数\u3000\u3000\u3000\u3000回",
+    {controls::MistakeCaption, TwipsRect(5640, 1680, 2295, 495), "お手つき回数\u3000\u3000\u3000\u3000回",
      {}, {}, TextFont::Small, Qt::AlignLeft, Caption::WithBlank},
-    {"Label3", TwipsRect(5760, 2160, 3375, 735), "",
-     ink::DarkRed, ink::LightBlue, TextFont::SmallBold, Qt::AlignHCenter},
-    {"Label7", TwipsRect(5760, 3240, 855, 495), "時間",
+    {controls::StatusLabel, TwipsRect(5760, 2160, 3375, 735), "",
+     ink::DarkRed, ink::LightBlue, TextFont::SmallBold, Qt::AlignHCenter, Caption::Wrapped,
+     Shows::StatusText},
+    {controls::TimeCaption, TwipsRect(5760, 3240, 855, 495), "時間",
      {}, {}, TextFont::Large, Qt::AlignHCenter},
-    {"Label2", TwipsRect(960, 5400, 2295, 255), "使用する色（7色）",
+    {controls::PaletteCaption, TwipsRect(960, 5400, 2295, 255), "使用する色（7色）",
      {}, {}, TextFont::Small, Qt::AlignHCenter},
-    {"Label5", TwipsRect(4320, 5400, 975, 375), "\u3000選択色",
+    {controls::SelectionCaption, TwipsRect(4320, 5400, 975, 375), "\u3000選択色",
      {}, {}, TextFont::Small, Qt::AlignLeft},
-    {"Label10", TwipsRect(120, 6240, 9135, 615),
+    {controls::IntroLabel, TwipsRect(120, 6240, 9135, 615),
      "七色のタイルを並べて遊ぶ頭の体操。一日一問、のんびり挑戦してみてください。",
      ink::MidGreen, {}, TextFont::Small, Qt::AlignLeft},
-    {"Label8", TwipsRect(1320, 6840, 6975, 375), "tesserinギャラリー\u3000パズルコーナー",
+    {controls::GalleryBanner, TwipsRect(1320, 6840, 6975, 375), "tesserinギャラリー\u3000パズルコーナー",
      ink::MidGreen, ink::DullYellow, TextFont::Huge, Qt::AlignHCenter},
-    {"Label6", TwipsRect(240, 7320, 8895, 975),
+    {controls::RulesLabel, TwipsRect(240, 7320, 8895, 975),
      "\u3000イロツミＫＲ45TV\u3000（全10問）       "
      "\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000\u3000"
      "ルール\u3000\u30007Ｘ7の枠に７色の色が縦・横・対角線・および中央のエの部分に"
      "重複しないように１色ずつ入ります。",
      ink::SoftBlue, ink::LightGreen, TextFont::MediumBold, Qt::AlignLeft},
-    {"Label12", TwipsRect(240, 8400, 2655, 375), "ご意見ご感想はこちらまで",
+    {controls::FeedbackCaption, TwipsRect(240, 8400, 2655, 375), "ご意見ご感想はこちらまで",
      ink::Orange, {}, TextFont::Small, Qt::AlignLeft},
-    {"Label11", TwipsRect(1800, 8760, 7095, 375),
+    {controls::SuggestionBoxLabel, TwipsRect(1800, 8760, 7095, 375),
      "ギャラリー受付の「いろつみ投書箱」に一言どうぞ。",
      ink::DarkGreen, {}, TextFont::Small, Qt::AlignLeft},
-    {"Label13", TwipsRect(0, 9120, 9135, 735),
+    {controls::EyeRestNote, TwipsRect(0, 9120, 9135, 735),
      "長く遊ぶときは、ときどき遠くを見て目を休めてください。",
      ink::DarkYellow, {}, TextFont::Small, Qt::AlignLeft},
 };
@@ -75,7 +80,7 @@ const LabelDesign Labels[] = {
 
 // The labels are created before every other control, so all of them lie
 // beneath; among themselves a later one lies above an earlier one, which
-// keeps the coloured Label3 and Label8 whole where a neighbour's box
+// keeps the coloured status label and gallery banner whole where a neighbour's box
 // touches them.
 void Form1::CreateLabels() {
   for (const LabelDesign& design : Labels) {
@@ -95,7 +100,7 @@ void Form1::CreateLabels() {
       colours.setColor(QPalette::Window, ToQColor(*design.background, colours));
     label->setPalette(colours);
     label->setAutoFillBackground(true);
-    if (design.name == std::string_view("Label3")) status_ = label;
+    if (design.shows == Shows::StatusText) status_ = label;
   }
 }
 
@@ -107,7 +112,7 @@ QLineEdit* Form1::CreateTextBox(const char* name, QRect geometry, TextFont font,
   box->setObjectName(QString::fromLatin1(name));
   box->setGeometry(geometry);
   box->setFont(fonts_[font]);
-  box->setText(QString::fromStdString(form_.*binding.field));
+  box->setText(QString::fromStdString(game_.Form().*binding.field));
   box->setAlignment(Qt::AlignCenter);
   // The box fills its own corners with the standard background, which the
   // label beneath shows there anyway: then a new text repaints the box
@@ -117,7 +122,7 @@ QLineEdit* Form1::CreateTextBox(const char* name, QRect geometry, TextFont font,
   // The player may type any amount.
   box->setMaxLength(std::numeric_limits<int>::max());
   binding.box = box;
-  binding.shown = form_.*binding.field;
+  binding.shown = game_.Form().*binding.field;
   return box;
 }
 
@@ -125,12 +130,12 @@ void Form1::CreateTextBoxes() {
   texts_[0].field = &FormModel::PuzzleNumberText;
   texts_[1].field = &FormModel::MistakeText;
   texts_[2].field = &FormModel::TimeText;
-  QLineEdit* text1 =
-      CreateTextBox("Text1", TwipsRect(6120, 720, 735, 420), TextFont::Medium, texts_[0]);
-  QLineEdit* text2 =
-      CreateTextBox("Text2", TwipsRect(7080, 1560, 375, 375), TextFont::Small, texts_[1]);
-  QLineEdit* text3 =
-      CreateTextBox("Text3", TwipsRect(6720, 3120, 2415, 495), TextFont::HugeBold, texts_[2]);
+  QLineEdit* text1 = CreateTextBox(controls::PuzzleNumberBox, TwipsRect(6120, 720, 735, 420),
+                                   TextFont::Medium, texts_[0]);
+  QLineEdit* text2 = CreateTextBox(controls::MistakeBox, TwipsRect(7080, 1560, 375, 375),
+                                   TextFont::Small, texts_[1]);
+  QLineEdit* text3 = CreateTextBox(controls::TimeBox, TwipsRect(6720, 3120, 2415, 495),
+                                   TextFont::HugeBold, texts_[2]);
   // A screen reader names each box and reads it with the caption it stands
   // in (the label's buddy gives both relations, labelled-by and label-for).
   // The captions have no mnemonic, so the labels look and act as before.
@@ -138,9 +143,9 @@ void Form1::CreateTextBoxes() {
     box->setAccessibleName(name);
     findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(box);
   };
-  nameBox(text1, spoken::PuzzleNumberBoxName(), "Label1");
-  nameBox(text2, spoken::MistakeBoxName(), "Label4");
-  nameBox(text3, spoken::TimeBoxName(), "Label7");
+  nameBox(text1, spoken::PuzzleNumberBoxName(), controls::PuzzleNumberCaption);
+  nameBox(text2, spoken::MistakeBoxName(), controls::MistakeCaption);
+  nameBox(text3, spoken::TimeBoxName(), controls::TimeCaption);
 }
 
 void Form1::CreateButtons() {
@@ -151,10 +156,11 @@ void Form1::CreateButtons() {
     created->setGeometry(geometry);
     return created;
   };
-  stepUp_ = button("Command3", "▲", TwipsRect(7440, 600, 375, 375));
-  stepDown_ = button("Command4", "▼", TwipsRect(7440, 960, 375, 375));
-  setUp_ = button("Command1", "問題セット", TwipsRect(8040, 600, 1095, 615));
-  showAnswers_ = button("Command2", "解答を見る", TwipsRect(8040, 1320, 1095, 615));
+  stepUp_ = button(controls::StepUpButton, "▲", TwipsRect(7440, 600, 375, 375));
+  stepDown_ = button(controls::StepDownButton, "▼", TwipsRect(7440, 960, 375, 375));
+  setUp_ = button(controls::SetUpButton, "問題セット", TwipsRect(8040, 600, 1095, 615));
+  showAnswers_ =
+      button(controls::ShowAnswersButton, "解答を見る", TwipsRect(8040, 1320, 1095, 615));
 
   // The set-up button is red; the window's style paints the button colour.
   QPalette red = setUp_->palette();
@@ -166,7 +172,7 @@ void Form1::CreatePicture() {
   // The promotional picture, drawn at the box's top-left corner on the
   // standard background.
   auto* picture = new QLabel(this);
-  picture->setObjectName(QStringLiteral("Picture4"));
+  picture->setObjectName(QString::fromLatin1(controls::Picture));
   picture->setGeometry(TwipsRect(6840, 3840, 1455, 2055));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(QPixmap::fromImage(PromoPicture()));

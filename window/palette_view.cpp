@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "accessibility.h"
+#include "control_names.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "twips.h"
@@ -26,7 +27,7 @@ QRect BoxInWindow(PaletteSlot slot) {
 
 PaletteView::PaletteView(const FormModel& start, QWidget* parent)
     : QWidget(parent), shown_(start.PaletteColour) {
-  setObjectName(QStringLiteral("Palette"));
+  setObjectName(QString::fromLatin1(controls::Palette));
   setGeometry(Area);
 }
 

@@ -18,23 +18,23 @@ class ClickCellOnPuzzleOne : public ::testing::Test {
     game.SetUp("1");
     game.Tick(90);
   }
-  Game game;
+  TestGame game;
 };
 
 TEST_F(ClickCellOnPuzzleOne, AcceptsTheAnswerColourOnAnEmptyCell) {
   game.Choose(1);  // blue
-  game.form.MistakeText = "typed";
-  game.form.TimeText = "typed";
-  FormModel expected = game.form;
-  game.Click(BlueCell);
+  game.Form().MistakeText = "typed";
+  game.Form().TimeText = "typed";
+  FormModel expected = game.Form();
+  game.ClickCell(BlueCell);
   expected.CellColour[BlueCell] = colours::Blue;
   expected.MistakeText = "0";
   expected.TimeText = " 0: 1: 30";
-  EXPECT_EQ(game.form, expected);
+  EXPECT_EQ(game.Form(), expected);
   EXPECT_EQ(game.beep.Count(), 0);
-  EXPECT_EQ(game.state.MistakeCount, 0);
-  EXPECT_EQ(game.state.ClockText, " 0: 1: 30");
-  EXPECT_EQ(game.state.EmptyCount, 37);
+  EXPECT_EQ(game.State().MistakeCount, 0);
+  EXPECT_EQ(game.State().ClockText, " 0: 1: 30");
+  EXPECT_EQ(game.State().EmptyCount, 37);
 }
 
 struct WrongTouch {
@@ -48,18 +48,18 @@ class WrongTouches : public ::testing::TestWithParam<WrongTouch> {};
 
 TEST_P(WrongTouches, BeepAndCountButChangeNoCell) {
   const WrongTouch& touch = GetParam();
-  Game game;
+  TestGame game;
   game.SetUp("1");
   if (touch.colour_in_hand >= 0) game.Choose(touch.colour_in_hand);
-  if (touch.filled_first >= 0) game.Click(touch.filled_first);
-  const FormModel before = game.form;
-  game.Click(touch.clicked);
+  if (touch.filled_first >= 0) game.ClickCell(touch.filled_first);
+  const FormModel before = game.Form();
+  game.ClickCell(touch.clicked);
 
-  EXPECT_EQ(game.form.CellColour, before.CellColour);
-  EXPECT_EQ(game.state.MistakeCount, 1);
-  EXPECT_EQ(game.form.MistakeText, "1");
-  EXPECT_EQ(game.form.StatusText, RuleMessage);
-  EXPECT_EQ(game.form.ClockInterval, 1000);
+  EXPECT_EQ(game.Form().CellColour, before.CellColour);
+  EXPECT_EQ(game.State().MistakeCount, 1);
+  EXPECT_EQ(game.Form().MistakeText, "1");
+  EXPECT_EQ(game.Form().StatusText, RuleMessage);
+  EXPECT_EQ(game.Form().ClockInterval, 1000);
   ASSERT_EQ(game.beep.Count(), 1);
   EXPECT_EQ(game.beep.Moments()[0].MistakeCount, 0);  // the beep comes before the count
 }
@@ -75,52 +75,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ClickCellOnPuzzleOne, TheTenthWrongTouchStopsTheAttempt) {
-  for (int touch = 1; touch <= 9; ++touch) game.Click(GivenCyanCell);
-  EXPECT_EQ(game.form.StatusText, RuleMessage);
-  EXPECT_EQ(game.form.ClockInterval, 1000);
-  EXPECT_EQ(game.form.MistakeText, "9");
+  for (int touch = 1; touch <= 9; ++touch) game.ClickCell(GivenCyanCell);
+  EXPECT_EQ(game.Form().StatusText, RuleMessage);
+  EXPECT_EQ(game.Form().ClockInterval, 1000);
+  EXPECT_EQ(game.Form().MistakeText, "9");
 
-  game.Click(GivenCyanCell);
-  EXPECT_EQ(game.state.MistakeCount, 10);
-  EXPECT_EQ(game.form.MistakeText, "10");
-  EXPECT_EQ(game.form.StatusText, StopMessage);
-  EXPECT_EQ(game.form.ClockInterval, 0);
-  EXPECT_EQ(game.form.TimeText, "");
-  EXPECT_EQ(game.state.ClockText, " 0: 1: 30");
+  game.ClickCell(GivenCyanCell);
+  EXPECT_EQ(game.State().MistakeCount, 10);
+  EXPECT_EQ(game.Form().MistakeText, "10");
+  EXPECT_EQ(game.Form().StatusText, StopMessage);
+  EXPECT_EQ(game.Form().ClockInterval, 0);
+  EXPECT_EQ(game.Form().TimeText, "");
+  EXPECT_EQ(game.State().ClockText, " 0: 1: 30");
   EXPECT_EQ(game.beep.Count(), 10);
 }
 
 TEST_F(ClickCellOnPuzzleOne, AfterTheStopClicksOnlyRewriteTheTexts) {
-  for (int touch = 1; touch <= 10; ++touch) game.Click(GivenCyanCell);
+  for (int touch = 1; touch <= 10; ++touch) game.ClickCell(GivenCyanCell);
   game.Choose(1);  // blue, the answer of an empty cell
-  game.form.MistakeText = "typed";
-  const FormModel before = game.form;
+  game.Form().MistakeText = "typed";
+  const FormModel before = game.Form();
 
   for (CellIndex cell : {BlueCell, GreenCell, GivenCyanCell}) {
     SCOPED_TRACE(cell);
-    game.Click(cell);
-    EXPECT_EQ(game.form.CellColour, before.CellColour);
-    EXPECT_EQ(game.state.MistakeCount, 10);
-    EXPECT_EQ(game.form.MistakeText, "10");
-    EXPECT_EQ(game.form.TimeText, " 0: 1: 30");  // the stopped time comes back
-    EXPECT_EQ(game.form.StatusText, StopMessage);
-    EXPECT_EQ(game.form.ClockInterval, 0);
-    EXPECT_EQ(game.state.EmptyCount, 38);
+    game.ClickCell(cell);
+    EXPECT_EQ(game.Form().CellColour, before.CellColour);
+    EXPECT_EQ(game.State().MistakeCount, 10);
+    EXPECT_EQ(game.Form().MistakeText, "10");
+    EXPECT_EQ(game.Form().TimeText, " 0: 1: 30");  // the stopped time comes back
+    EXPECT_EQ(game.Form().StatusText, StopMessage);
+    EXPECT_EQ(game.Form().ClockInterval, 0);
+    EXPECT_EQ(game.State().EmptyCount, 38);
   }
   EXPECT_EQ(game.beep.Count(), 10);
 }
 
 TEST_F(ClickCellOnPuzzleOne, AClickOnACompletedBoardIsAWrongTouchAndSolvesAgain) {
-  game.Click(GivenCyanCell);
+  game.ClickCell(GivenCyanCell);
   FillByAnswer(game, 1);
   ASSERT_EQ(game.beep.Count(), 2);
-  game.Click(BlueCell);
+  game.ClickCell(BlueCell);
 
-  EXPECT_EQ(game.state.MistakeCount, 2);
-  EXPECT_EQ(game.form.MistakeText, "2");
-  EXPECT_EQ(game.form.StatusText, SolvedMessage(" 0: 1: 30"));
-  EXPECT_EQ(game.form.TimeText, " 0: 1: 30");
-  EXPECT_EQ(game.form.ClockInterval, 0);
+  EXPECT_EQ(game.State().MistakeCount, 2);
+  EXPECT_EQ(game.Form().MistakeText, "2");
+  EXPECT_EQ(game.Form().StatusText, SolvedMessage(" 0: 1: 30"));
+  EXPECT_EQ(game.Form().TimeText, " 0: 1: 30");
+  EXPECT_EQ(game.Form().ClockInterval, 0);
   ASSERT_EQ(game.beep.Count(), 4);
   EXPECT_EQ(game.beep.Moments()[2].MistakeCount, 1);  // the wrong touch, before the count
   EXPECT_EQ(game.beep.Moments()[3].MistakeCount, 2);  // the solved beep, after the message
@@ -128,16 +128,16 @@ TEST_F(ClickCellOnPuzzleOne, AClickOnACompletedBoardIsAWrongTouchAndSolvesAgain)
 }
 
 TEST_F(ClickCellOnPuzzleOne, ATenthWrongTouchOnACompletedBoardShowsTheSolvedMessage) {
-  for (int touch = 1; touch <= 9; ++touch) game.Click(GivenCyanCell);
+  for (int touch = 1; touch <= 9; ++touch) game.ClickCell(GivenCyanCell);
   FillByAnswer(game, 1);
   ASSERT_EQ(game.beep.Count(), 10);
-  game.Click(GivenCyanCell);
+  game.ClickCell(GivenCyanCell);
 
-  EXPECT_EQ(game.state.MistakeCount, 10);
-  EXPECT_EQ(game.form.MistakeText, "10");
-  EXPECT_EQ(game.form.StatusText, SolvedMessage(" 0: 1: 30"));
-  EXPECT_EQ(game.form.TimeText, " 0: 1: 30");
-  EXPECT_EQ(game.form.ClockInterval, 0);
+  EXPECT_EQ(game.State().MistakeCount, 10);
+  EXPECT_EQ(game.Form().MistakeText, "10");
+  EXPECT_EQ(game.Form().StatusText, SolvedMessage(" 0: 1: 30"));
+  EXPECT_EQ(game.Form().TimeText, " 0: 1: 30");
+  EXPECT_EQ(game.Form().ClockInterval, 0);
   ASSERT_EQ(game.beep.Count(), 12);
   EXPECT_EQ(game.beep.Moments()[11].TimeText, " 0: 1: 30");
 }
@@ -145,16 +145,16 @@ TEST_F(ClickCellOnPuzzleOne, ATenthWrongTouchOnACompletedBoardShowsTheSolvedMess
 TEST(ClickCellBeforeAnySetUp, IsAWrongTouchOnABoardWithNoEmptyCell) {
   for (CellIndex cell : {0, 3, 24, 48}) {
     SCOPED_TRACE(cell);
-    Game game;
+    TestGame game;
     const FormModel fresh;
-    game.Click(cell);
-    EXPECT_EQ(game.form.CellColour, fresh.CellColour);
-    EXPECT_EQ(game.state.MistakeCount, 1);
-    EXPECT_EQ(game.form.MistakeText, "1");
-    EXPECT_EQ(game.state.EmptyCount, 0);
-    EXPECT_EQ(game.form.StatusText, "正解です。時間は-1:-1:-1でした。");
-    EXPECT_EQ(game.form.TimeText, "-1:-1:-1");
-    EXPECT_EQ(game.form.ClockInterval, 0);
+    game.ClickCell(cell);
+    EXPECT_EQ(game.Form().CellColour, fresh.CellColour);
+    EXPECT_EQ(game.State().MistakeCount, 1);
+    EXPECT_EQ(game.Form().MistakeText, "1");
+    EXPECT_EQ(game.State().EmptyCount, 0);
+    EXPECT_EQ(game.Form().StatusText, "正解です。時間は-1:-1:-1でした。");
+    EXPECT_EQ(game.Form().TimeText, "-1:-1:-1");
+    EXPECT_EQ(game.Form().ClockInterval, 0);
     EXPECT_EQ(game.beep.Count(), 2);
   }
 }
@@ -162,24 +162,24 @@ TEST(ClickCellBeforeAnySetUp, IsAWrongTouchOnABoardWithNoEmptyCell) {
 // A press released outside its box changes the slot but not the selection
 // box: the test still uses the selection box, the cell takes the slot.
 TEST_F(ClickCellOnPuzzleOne, APressWithoutItsClickPaintsThePressedColour) {
-  game.Choose(1);                  // blue in hand
-  PressPaletteBox(game.state, 3);  // orange pressed, never clicked
-  game.Click(BlueCell);
-  EXPECT_EQ(game.form.CellColour[BlueCell], colours::Orange);
+  game.Choose(1);           // blue in hand
+  game.PressPaletteBox(3);  // orange pressed, never clicked
+  game.ClickCell(BlueCell);
+  EXPECT_EQ(game.Form().CellColour[BlueCell], colours::Orange);
   EXPECT_EQ(game.beep.Count(), 0);
-  EXPECT_EQ(game.state.EmptyCount, 37);
+  EXPECT_EQ(game.State().EmptyCount, 37);
 
-  game.Click(GreenCell);  // still tested against blue: wrong
-  EXPECT_EQ(game.form.CellColour[GreenCell], EmptyCellColour);
-  EXPECT_EQ(game.state.MistakeCount, 1);
+  game.ClickCell(GreenCell);  // still tested against blue: wrong
+  EXPECT_EQ(game.Form().CellColour[GreenCell], EmptyCellColour);
+  EXPECT_EQ(game.State().MistakeCount, 1);
 }
 
 TEST_F(ClickCellOnPuzzleOne, ThePressedSelectionBoxPaintsItsOwnColour) {
   game.Choose(1);
   game.Choose(SelectionSlot);
-  game.Click(BlueCell);
-  EXPECT_EQ(game.form.CellColour[BlueCell], colours::Blue);
-  EXPECT_EQ(game.state.MistakeCount, 0);
+  game.ClickCell(BlueCell);
+  EXPECT_EQ(game.Form().CellColour[BlueCell], colours::Blue);
+  EXPECT_EQ(game.State().MistakeCount, 0);
 }
 
 }  // namespace

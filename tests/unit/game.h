@@ -4,41 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "beep_recorder.h"
-#include "model/form_model.h"
-#include "model/game_state.h"
 #include "model/palette.h"
 #include "model/puzzle_catalogue.h"
-#include "rules/rules.h"
+#include "test_game.h"
 
 namespace irotsumi::testing {
-
-// One window's worth of game: the two records and a beep that counts, with
-// the player's gestures as the window would deliver them.
-struct Game {
-  FormModel form;
-  GameState state;
-  BeepRecorder beep{form, state};
-
-  Game() { StartUp(form, state); }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  void SetUp(const std::string& number_text) {
-    form.PuzzleNumberText = number_text;
-    SetPuzzle(form, state);
-  }
-  // A press and its click on the same palette box.
-  void Choose(PaletteSlot slot) {
-    PressPaletteBox(state, slot);
-    ClickPaletteBox(form, state, slot);
-  }
-  void ChooseColourNumber(ColourNumber number) { Choose(SlotOfColourNumber(number)); }
-  void Click(CellIndex cell) { ClickCell(form, state, beep, cell); }
-  void Tick(int times = 1) {
-    for (int k = 0; k < times; ++k) TickClock(form, state);
-  }
-};
 
 // The colour that colour number `number` (1..7) stands for.
 inline ColourValue ColourOfNumber(ColourNumber number) {
@@ -58,15 +28,15 @@ inline std::vector<CellIndex> FillingOrder(int number) {
 
 // Fills the empty cells of the puzzle laid out as `number`, choosing each
 // answer colour on the palette, and leaves the last `left_empty` of them.
-inline void FillByAnswer(Game& game, int number, std::size_t left_empty = 0) {
+inline void FillByAnswer(TestGame& game, int number, std::size_t left_empty = 0) {
   const Puzzle& puzzle = PuzzleCatalogue::At(number);
   const std::vector<CellIndex> order = FillingOrder(number);
   ColourNumber in_hand = 0;
   for (std::size_t k = 0; k + left_empty < order.size(); ++k) {
     const CellIndex cell = order[k];
-    if (game.form.CellColour[cell] != EmptyCellColour) continue;  // filled by an earlier call
+    if (game.Form().CellColour[cell] != EmptyCellColour) continue;  // filled by an earlier call
     if (puzzle.Answer[cell] != in_hand) game.ChooseColourNumber(in_hand = puzzle.Answer[cell]);
-    game.Click(cell);
+    game.ClickCell(cell);
   }
 }
 

@@ -17,23 +17,23 @@ class SolvingByTheAnswer : public ::testing::TestWithParam<PlayThrough> {};
 
 TEST_P(SolvingByTheAnswer, EndsWithTheSolvedMessageAndOneBeep) {
   const PlayThrough& play = GetParam();
-  Game game;
+  TestGame game;
   game.SetUp(std::to_string(play.puzzle));
   game.Tick(play.seconds);
   FillByAnswer(game, play.puzzle, 1);
   EXPECT_EQ(game.beep.Count(), 0);
-  EXPECT_EQ(game.state.EmptyCount, 1);
-  EXPECT_EQ(game.form.StatusText, RuleMessage);
-  EXPECT_EQ(game.form.ClockInterval, 1000);
+  EXPECT_EQ(game.State().EmptyCount, 1);
+  EXPECT_EQ(game.Form().StatusText, RuleMessage);
+  EXPECT_EQ(game.Form().ClockInterval, 1000);
 
   FillByAnswer(game, play.puzzle);
   const std::string solved = SolvedMessage(play.time_text);
-  EXPECT_EQ(game.state.EmptyCount, 0);
-  EXPECT_EQ(game.state.MistakeCount, 0);
-  EXPECT_EQ(game.form.StatusText, solved);
-  EXPECT_EQ(game.form.TimeText, play.time_text);
-  EXPECT_EQ(game.state.ClockText, play.time_text);
-  EXPECT_EQ(game.form.ClockInterval, 0);
+  EXPECT_EQ(game.State().EmptyCount, 0);
+  EXPECT_EQ(game.State().MistakeCount, 0);
+  EXPECT_EQ(game.Form().StatusText, solved);
+  EXPECT_EQ(game.Form().TimeText, play.time_text);
+  EXPECT_EQ(game.State().ClockText, play.time_text);
+  EXPECT_EQ(game.Form().ClockInterval, 0);
   ASSERT_EQ(game.beep.Count(), 1);
   // The beep sounds last, once the message and the stopped clock are written.
   EXPECT_EQ(game.beep.Moments()[0].StatusText, solved);
@@ -41,7 +41,7 @@ TEST_P(SolvingByTheAnswer, EndsWithTheSolvedMessageAndOneBeep) {
 
   const Puzzle& puzzle = PuzzleCatalogue::At(play.puzzle);
   for (CellIndex cell = 0; cell < CellCount; ++cell)
-    EXPECT_EQ(game.form.CellColour[cell], ColourOfNumber(puzzle.Answer[cell])) << cell;
+    EXPECT_EQ(game.Form().CellColour[cell], ColourOfNumber(puzzle.Answer[cell])) << cell;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -33,27 +33,27 @@ class RandomPlayer {
  public:
   explicit RandomPlayer(unsigned seed) : random_(seed) {}
 
-  std::string Step(Game& game) {
+  std::string Step(TestGame& game) {
     switch (static_cast<Move>(choose_move_(random_))) {
       case Move::SetUp:
-        laid_out_ = laid_out_ || NamesAPuzzle(game.form.PuzzleNumberText);
-        SetPuzzle(game.form, game.state);
+        laid_out_ = laid_out_ || NamesAPuzzle(game.Form().PuzzleNumberText);
+        game.ClickSetUp();
         return "SetPuzzle";
       case Move::Tick: {
         // The timer only ticks while the clock runs; sometimes for hours.
-        if (game.form.ClockInterval == 0) return "no tick";
+        if (game.Form().ClockInterval == 0) return "no tick";
         const int ticks = Pick(20) == 0 ? Pick(40000) : 1 + Pick(3);
         game.Tick(ticks);
         return "TickClock x" + std::to_string(ticks);
       }
       case Move::Press: {
         const PaletteSlot slot = PaletteSlots[Pick(PaletteSlots.size())];
-        PressPaletteBox(game.state, slot);
+        game.PressPaletteBox(slot);
         return "PressPaletteBox " + std::to_string(slot);
       }
       case Move::ClickBox: {
         const PaletteSlot slot = PaletteSlots[Pick(PaletteSlots.size())];
-        ClickPaletteBox(game.form, game.state, slot);
+        game.ClickPaletteBox(slot);
         return "ClickPaletteBox " + std::to_string(slot);
       }
       case Move::Choose: {
@@ -63,32 +63,32 @@ class RandomPlayer {
       }
       case Move::ClickAnyCell: {
         const CellIndex cell = static_cast<CellIndex>(Pick(CellCount));
-        game.Click(cell);
+        game.ClickCell(cell);
         return "ClickCell " + std::to_string(cell);
       }
       case Move::PeekAndFill: {
         // A player who peeks at the answers fills an empty cell in its
         // answer colour, so that boards get solved now and then.
-        const CellIndex cell = SomeEmptyCell(game.form);
+        const CellIndex cell = SomeEmptyCell(game.Form());
         for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
-          if (game.form.PaletteColour[slot] == game.form.AnswerColour[cell]) game.Choose(slot);
-        game.Click(cell);
+          if (game.Form().PaletteColour[slot] == game.Form().AnswerColour[cell]) game.Choose(slot);
+        game.ClickCell(cell);
         return "ClickCell " + std::to_string(cell) + " in its answer colour";
       }
       case Move::StepUp:
-        StepUp(game.form);
+        game.ClickStepUp();
         return "StepUp";
       case Move::StepDown:
-        StepDown(game.form);
+        game.ClickStepDown();
         return "StepDown";
       case Move::ToggleAnswers:
-        ToggleAnswers(game.form);
+        game.ClickShowAnswers();
         return "ToggleAnswers";
       case Move::Type:
-        game.form.PuzzleNumberText = TypedText();
-        if (Pick(10) == 0) game.form.MistakeText = TypedText();
-        if (Pick(10) == 0) game.form.TimeText = TypedText();
-        return "typed \"" + game.form.PuzzleNumberText + "\"";
+        game.Form().PuzzleNumberText = TypedText();
+        if (Pick(10) == 0) game.Form().MistakeText = TypedText();
+        if (Pick(10) == 0) game.Form().TimeText = TypedText();
+        return "typed \"" + game.Form().PuzzleNumberText + "\"";
     }
     return "nothing";
   }
@@ -180,14 +180,14 @@ class RandomPlayer {
 // What no operation may do, beyond the invariants of the records: change a
 // cell that is not empty, touch the board after the stop, beep outside a
 // click on a cell, or leave a time text that is not the clock's.
-void CheckStep(const Game& game, const FormModel& before, const GameState& state_before,
+void CheckStep(const TestGame& game, const FormModel& before, const GameState& state_before,
                int beeps_before, const std::string& operation) {
   const int beeps = game.beep.Count() - beeps_before;
   if (operation.rfind("ClickCell", 0) == 0) {
     EXPECT_LE(beeps, 2);
     int changed = 0;
     for (CellIndex cell = 0; cell < CellCount; ++cell) {
-      if (game.form.CellColour[cell] == before.CellColour[cell]) continue;
+      if (game.Form().CellColour[cell] == before.CellColour[cell]) continue;
       ++changed;
       EXPECT_EQ(before.CellColour[cell], EmptyCellColour) << "filled cell " << cell << " changed";
     }
@@ -195,12 +195,12 @@ void CheckStep(const Game& game, const FormModel& before, const GameState& state
   } else {
     EXPECT_EQ(beeps, 0);
     if (operation != "SetPuzzle") {
-      EXPECT_EQ(game.form.CellColour, before.CellColour);
+      EXPECT_EQ(game.Form().CellColour, before.CellColour);
     }
   }
-  EXPECT_EQ(game.state.ClockText, ComposeTimeText(game.state.ElapsedSeconds));
-  if (game.state.MistakeCount >= MistakeLimit) {
-    EXPECT_EQ(game.form.ClockInterval, 0);
+  EXPECT_EQ(game.State().ClockText, ComposeTimeText(game.State().ElapsedSeconds));
+  if (game.State().MistakeCount >= MistakeLimit) {
+    EXPECT_EQ(game.Form().ClockInterval, 0);
   }
 }
 
@@ -208,12 +208,12 @@ class RandomOperations : public ::testing::TestWithParam<unsigned> {};
 
 TEST_P(RandomOperations, KeepEveryInvariant) {
   RandomPlayer player(GetParam());
-  Game game;
-  ASSERT_EQ(BrokenInvariants(game.form, game.state, false), std::vector<std::string>{});
+  TestGame game;
+  ASSERT_EQ(BrokenInvariants(game.Form(), game.State(), false), std::vector<std::string>{});
   std::vector<std::string> history;
   for (int step = 0; step < 8000; ++step) {
-    const FormModel before = game.form;
-    const GameState state_before = game.state;
+    const FormModel before = game.Form();
+    const GameState state_before = game.State();
     const int beeps_before = game.beep.Count();
     history.push_back(player.Step(game));
     if (history.size() > 12) history.erase(history.begin());
@@ -223,7 +223,7 @@ TEST_P(RandomOperations, KeepEveryInvariant) {
     SCOPED_TRACE("step " + std::to_string(step) + ", last operations: " + recent);
     CheckStep(game, before, state_before, beeps_before, history.back());
     const std::vector<std::string> broken =
-        BrokenInvariants(game.form, game.state, player.laid_out());
+        BrokenInvariants(game.Form(), game.State(), player.laid_out());
     ASSERT_EQ(broken, std::vector<std::string>{});
     if (::testing::Test::HasFailure()) return;
   }

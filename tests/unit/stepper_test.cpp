@@ -3,22 +3,24 @@
 #include <string>
 
 #include "model/form_model.h"
-#include "rules/stepper_and_answers.h"
+#include "test_game.h"
 
-namespace irotsumi {
+namespace irotsumi::testing {
 namespace {
 
 std::string AfterStepUp(const std::string& text) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = text;
-  StepUp(form);
+  game.ClickStepUp();
   return form.PuzzleNumberText;
 }
 
 std::string AfterStepDown(const std::string& text) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = text;
-  StepDown(form);
+  game.ClickStepDown();
   return form.PuzzleNumberText;
 }
 
@@ -48,32 +50,35 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"+7", "8", "6"}, StepCase{"-0", "1", "1"}));
 
 TEST(StepUp, ReachesOneHundredAfterNinetyNinePressesAndStays) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   for (int press = 1; press <= 99; ++press) {
-    StepUp(form);
+    game.ClickStepUp();
     ASSERT_EQ(form.PuzzleNumberText, std::to_string(press + 1));
   }
-  StepUp(form);
+  game.ClickStepUp();
   EXPECT_EQ(form.PuzzleNumberText, "100");
 }
 
 TEST(StepDown, ReachesOneFromOneHundredAndStays) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = "100";
   for (int press = 1; press <= 99; ++press) {
-    StepDown(form);
+    game.ClickStepDown();
     ASSERT_EQ(form.PuzzleNumberText, std::to_string(100 - press));
   }
-  StepDown(form);
+  game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText, "1");
 }
 
 TEST(StepDown, StepsOneAndAHalfBelowTheBoundThenHolds) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = "1.5";
-  StepDown(form);
+  game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText, "0.5");
-  StepDown(form);
+  game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText, "1");
 }
 
@@ -99,26 +104,28 @@ TEST(Steppers, LeaveATextThatIsNoNumberAsItIs) {
 }
 
 TEST(Steppers, ChangeNothingButThePuzzleNumber) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = "5";
-  StepUp(form);
-  StepDown(form);
-  StepDown(form);
+  game.ClickStepUp();
+  game.ClickStepDown();
+  game.ClickStepDown();
   FormModel expected;
   expected.PuzzleNumberText = "4";
   EXPECT_EQ(form, expected);
 }
 
 TEST(Steppers, StepTheLargestNumberWithoutAnExponent) {
-  FormModel form;
+  NewGame game;
+  FormModel& form = game.Form();
   form.PuzzleNumberText = "1.7976931348623157e308";
-  StepDown(form);
+  game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText.find_first_not_of("0123456789"), std::string::npos);
-  StepDown(form);  // the long text reads back
+  game.ClickStepDown();  // the long text reads back
   EXPECT_EQ(form.PuzzleNumberText.size(), 309u);
-  StepUp(form);
+  game.ClickStepUp();
   EXPECT_EQ(form.PuzzleNumberText, "100");
 }
 
 }  // namespace
-}  // namespace irotsumi
+}  // namespace irotsumi::testing

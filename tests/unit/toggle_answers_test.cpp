@@ -17,36 +17,36 @@ bool AllHidden(const FormModel& form) {
 }
 
 TEST(ToggleAnswers, BeforeAnySetUpFirstHidesThenShowsAll) {
-  Game game;
-  ToggleAnswers(game.form);
-  EXPECT_TRUE(AllHidden(game.form));
-  ToggleAnswers(game.form);
-  EXPECT_TRUE(AllShown(game.form));
+  TestGame game;
+  game.ClickShowAnswers();
+  EXPECT_TRUE(AllHidden(game.Form()));
+  game.ClickShowAnswers();
+  EXPECT_TRUE(AllShown(game.Form()));
 }
 
 TEST(ToggleAnswers, AfterASetUpFirstShowsThenHidesAll) {
-  Game game;
+  TestGame game;
   game.SetUp("6");
-  ASSERT_TRUE(AllHidden(game.form));
-  ToggleAnswers(game.form);
-  EXPECT_TRUE(AllShown(game.form));
-  ToggleAnswers(game.form);
-  EXPECT_TRUE(AllHidden(game.form));
+  ASSERT_TRUE(AllHidden(game.Form()));
+  game.ClickShowAnswers();
+  EXPECT_TRUE(AllShown(game.Form()));
+  game.ClickShowAnswers();
+  EXPECT_TRUE(AllHidden(game.Form()));
 }
 
 TEST(ToggleAnswers, LeavesTheGameAlone) {
-  Game game;
+  TestGame game;
   game.SetUp("2");
   game.Tick(12);
   game.ChooseColourNumber(3);
-  game.Click(0);
-  const FormModel form_before = game.form;
-  const GameState state_before = game.state;
-  ToggleAnswers(game.form);
+  game.ClickCell(0);
+  const FormModel form_before = game.Form();
+  const GameState state_before = game.State();
+  game.ClickShowAnswers();
   FormModel expected = form_before;
   expected.AnswerVisible.fill(true);
-  EXPECT_EQ(game.form, expected);
-  EXPECT_EQ(game.state, state_before);
+  EXPECT_EQ(game.Form(), expected);
+  EXPECT_EQ(game.State(), state_before);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "form1_fixture.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -16,8 +17,8 @@ QString NameOf(QAccessibleInterface* control) {
 using AccessibilityTest = Form1Test;
 
 TEST_F(AccessibilityTest, CellsAndPaletteBoxesHaveNamesThatFollowTheGame) {
-  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Find("Board"));
-  QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(Find("Palette"));
+  QAccessibleInterface* board = QAccessible::queryAccessibleInterface(Find(controls::Board));
+  QAccessibleInterface* palette = QAccessible::queryAccessibleInterface(Find(controls::Palette));
   ASSERT_NE(board, nullptr);
   ASSERT_NE(palette, nullptr);
   ASSERT_EQ(board->childCount(), 49);
@@ -51,17 +52,19 @@ TEST_F(AccessibilityTest, ButtonsTextBoxesAndLabelsSpeakTheirOwnTexts) {
   const struct {
     const char* control;
     QString name;
-  } buttons[] = {{"Command1", QStringLiteral("問題セット")},
-                 {"Command2", QStringLiteral("解答を見る")},
-                 {"Command3", QStringLiteral("▲")},
-                 {"Command4", QStringLiteral("▼")}};
+  } buttons[] = {{controls::SetUpButton, QStringLiteral("問題セット")},
+                 {controls::ShowAnswersButton, QStringLiteral("解答を見る")},
+                 {controls::StepUpButton, QStringLiteral("▲")},
+                 {controls::StepDownButton, QStringLiteral("▼")}};
   for (const auto& [control, name] : buttons)
     EXPECT_EQ(NameOf(QAccessible::queryAccessibleInterface(Find(control))), name) << control;
 
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Text1"))->text(QAccessible::Value),
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find(controls::PuzzleNumberBox))
+                ->text(QAccessible::Value),
             QStringLiteral("1"));
-  EXPECT_EQ(QAccessible::queryAccessibleInterface(Find("Text3"))->text(QAccessible::Value),
-            QStringLiteral("-1:-1:-1"));
+  EXPECT_EQ(
+      QAccessible::queryAccessibleInterface(Find(controls::TimeBox))->text(QAccessible::Value),
+      QStringLiteral("-1:-1:-1"));
 
   for (QLabel* label : form->findChildren<QLabel*>()) {
     if (!label->objectName().startsWith(u"Label")) continue;
@@ -70,7 +73,7 @@ TEST_F(AccessibilityTest, ButtonsTextBoxesAndLabelsSpeakTheirOwnTexts) {
         << label->objectName().toStdString();
   }
   SetUpPuzzle();
-  EXPECT_EQ(NameOf(QAccessible::queryAccessibleInterface(Find("Label3"))),
+  EXPECT_EQ(NameOf(QAccessible::queryAccessibleInterface(Find(controls::StatusLabel))),
             QStringLiteral("お手つきは１０回までです。"));
 }
 

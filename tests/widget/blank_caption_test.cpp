@@ -5,6 +5,7 @@
 
 #include "form1_fixture.h"
 #include "window/blank_caption_label.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -16,8 +17,8 @@ struct BlankCaption {
 };
 
 const BlankCaption Captions[] = {
-    {"Label1", "Text1", "第\u3000\u3000\u3000\u3000問"},
-    {"Label4", "Text2", "お手つき回数\u3000\u3000\u3000\u3000回"},
+    {controls::PuzzleNumberCaption, controls::PuzzleNumberBox, "第\u3000\u3000\u3000\u3000問"},
+    {controls::MistakeCaption, controls::MistakeBox, "お手つき回数\u3000\u3000\u3000\u3000回"},
 };
 
 bool IsInk(QColor pixel, QColor background) {

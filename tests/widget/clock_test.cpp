@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "form1_fixture.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -13,43 +14,44 @@ namespace {
 using ClockTest = Form1Test;
 
 TEST_F(ClockTest, NoTickBeforeTheFirstSetUp) {
-  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer = form->findChild<QTimer*>(QString::fromLatin1(controls::Clock));
   ASSERT_NE(timer, nullptr);
   EXPECT_FALSE(timer->isActive());
-  EXPECT_EQ(TextOf("Text3"), QStringLiteral("-1:-1:-1"));
+  EXPECT_EQ(TextOf(controls::TimeBox), QStringLiteral("-1:-1:-1"));
   QTest::qWait(250);  // longer than the start interval of 100 ms
-  EXPECT_EQ(TextOf("Text3"), QStringLiteral("-1:-1:-1"));
+  EXPECT_EQ(TextOf(controls::TimeBox), QStringLiteral("-1:-1:-1"));
 }
 
 TEST_F(ClockTest, TicksEverySecondAfterSetUpAndStopsAtTheTenthWrongTouch) {
-  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer = form->findChild<QTimer*>(QString::fromLatin1(controls::Clock));
   SetUpPuzzle();
   EXPECT_TRUE(timer->isActive());
   EXPECT_EQ(timer->interval(), 1000);
   EXPECT_EQ(timer->timerType(), Qt::PreciseTimer);
-  EXPECT_EQ(TextOf("Text3"), QStringLiteral(" 0: 0: 0"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 1"); }, 3000));
+  EXPECT_EQ(TextOf(controls::TimeBox), QStringLiteral(" 0: 0: 0"));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return TextOf(controls::TimeBox) == QStringLiteral(" 0: 0: 1"); }, 3000));
 
   for (int touch = 1; touch <= 9; ++touch) ClickCell(GivenCellOfPuzzle1);
   EXPECT_TRUE(timer->isActive());
   ClickCell(GivenCellOfPuzzle1);
   EXPECT_FALSE(timer->isActive());
-  EXPECT_EQ(beep.count, 10);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("10"));
-  EXPECT_EQ(TextOf("Text3"), QString());
-  EXPECT_EQ(Find<QLabel>("Label3")->text(),
+  EXPECT_EQ(beep.Count(), 10);
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("10"));
+  EXPECT_EQ(TextOf(controls::TimeBox), QString());
+  EXPECT_EQ(Find<QLabel>(controls::StatusLabel)->text(),
             QStringLiteral("お手つきを１０回したのでやり直しです。"));
   QTest::qWait(1300);
-  EXPECT_EQ(TextOf("Text3"), QString()) << "no tick after the stop";
+  EXPECT_EQ(TextOf(controls::TimeBox), QString()) << "no tick after the stop";
 
   // A new set-up starts the clock again from zero.
   SetUpPuzzle();
   EXPECT_TRUE(timer->isActive());
-  EXPECT_EQ(TextOf("Text3"), QStringLiteral(" 0: 0: 0"));
+  EXPECT_EQ(TextOf(controls::TimeBox), QStringLiteral(" 0: 0: 0"));
 }
 
 TEST_F(ClockTest, ASecondSetUpStartsAWholeSecondAfresh) {
-  auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  auto* timer = form->findChild<QTimer*>(QString::fromLatin1(controls::Clock));
   SetUpPuzzle();
   QTest::qWait(600);
   SetUpPuzzle();
@@ -83,11 +85,11 @@ TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {
           model.AnswerColour[cell] == StartPalette[slot])
         ClickCell(cell);
   }
-  EXPECT_EQ(beep.count, 1);
-  EXPECT_FALSE(form->findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
-  const QString time = TextOf("Text3");
+  EXPECT_EQ(beep.Count(), 1);
+  EXPECT_FALSE(form->findChild<QTimer*>(QString::fromLatin1(controls::Clock))->isActive());
+  const QString time = TextOf(controls::TimeBox);
   EXPECT_TRUE(time.startsWith(QStringLiteral(" 0: 0: "))) << time.toStdString();
-  EXPECT_EQ(Find<QLabel>("Label3")->text(),
+  EXPECT_EQ(Find<QLabel>(controls::StatusLabel)->text(),
             QStringLiteral("正解です。時間は") + time + QStringLiteral("でした。"));
 }
 

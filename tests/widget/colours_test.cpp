@@ -5,6 +5,7 @@
 #include "form1_fixture.h"
 #include "model/form_model.h"
 #include "model/puzzle_catalogue.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -107,7 +108,7 @@ TEST_F(ColoursTest, SetUpPaintsGivensAndEmptyCellsAndHidesTheAnswers) {
   SetUpPuzzle();
   const Puzzle& puzzle = PuzzleCatalogue::At(1);
   const QImage hidden = Grab();
-  Click("Command2");  // show the answers
+  Click(controls::ShowAnswersButton);  // show the answers
   const QImage shown = Grab();
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     const ColourNumber given = puzzle.Givens[cell];
@@ -153,11 +154,11 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
     const char* label;
     QColor background;
   } labels[] = {
-      {"Label9", QColor(192, 192, 0)},
-      {"Label3", QColor(192, 192, 255)},
-      {"Label8", QColor(192, 192, 0)},
-      {"Label6", QColor(192, 255, 192)},
-      {"Label1", form->palette().color(QPalette::Window)},
+      {controls::TitleLabel, QColor(192, 192, 0)},
+      {controls::StatusLabel, QColor(192, 192, 255)},
+      {controls::GalleryBanner, QColor(192, 192, 0)},
+      {controls::RulesLabel, QColor(192, 255, 192)},
+      {controls::PuzzleNumberCaption, form->palette().color(QPalette::Window)},
   };
   for (const auto& [label, background] : labels) {
     const QRect box = Find(label)->geometry();
@@ -165,13 +166,13 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
     EXPECT_EQ(shot.pixelColor(box.bottomLeft()), background) << label;
   }
   // The style shades the button, but it stays plainly red.
-  const QRect setUp = Find("Command1")->geometry();
+  const QRect setUp = Find(controls::SetUpButton)->geometry();
   const QColor face = shot.pixelColor(setUp.left() + 6, setUp.center().y());
   EXPECT_GE(face.red(), 230);
   EXPECT_LE(face.green(), 140);
   EXPECT_LE(face.blue(), 140);
-  const QColor plain =
-      shot.pixelColor(Find("Command2")->geometry().left() + 6, setUp.center().y() + 48);
+  const QColor plain = shot.pixelColor(Find(controls::ShowAnswersButton)->geometry().left() + 6,
+                                       setUp.center().y() + 48);
   EXPECT_LT(std::abs(plain.red() - plain.green()), 10)
       << "the other buttons keep the style's colour";
 }
@@ -180,7 +181,7 @@ TEST_F(ColoursTest, ColouredLabelsAndTheRedSetUpButton) {
 // pixels of the picture as first drawn.
 TEST_F(ColoursTest, PictureShowsTheTileStillLife) {
   const QImage shot = Grab();
-  const QPoint corner = Find("Picture4")->geometry().topLeft();
+  const QPoint corner = Find(controls::Picture)->geometry().topLeft();
   const struct {
     int x, y;
     QRgb rgb;

@@ -7,6 +7,7 @@
 
 #include "form1_fixture.h"
 #include "model/puzzle_catalogue.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -18,18 +19,18 @@ TEST_F(EventsTest, CellClickPlacesTheChosenColourOrCountsAWrongTouch) {
   ChoosePaletteColour(AnswerSlotOfCell0);
   ClickCell(EmptyCellOfPuzzle1);
   EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], colours::Blue);
-  EXPECT_EQ(beep.count, 0);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("0"));
+  EXPECT_EQ(beep.Count(), 0);
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("0"));
 
   ClickCell(GivenCellOfPuzzle1);
-  EXPECT_EQ(beep.count, 1);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1"));
+  EXPECT_EQ(beep.Count(), 1);
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1"));
   EXPECT_EQ(form->Model().CellColour[GivenCellOfPuzzle1], colours::Cyan);
 }
 
 TEST_F(EventsTest, ShownSwatchTakesTheClickWhileTheRestOfTheCellPassesIt) {
   SetUpPuzzle();
-  Click("Command2");  // answers shown
+  Click(controls::ShowAnswersButton);  // answers shown
   ChoosePaletteColour(AnswerSlotOfCell0);
   const QRect swatch = SwatchInWindow(EmptyCellOfPuzzle1);
   const QRect cell = CellInWindow(EmptyCellOfPuzzle1);
@@ -37,21 +38,21 @@ TEST_F(EventsTest, ShownSwatchTakesTheClickWhileTheRestOfTheCellPassesIt) {
   for (QPoint onSwatch : {swatch.center(), swatch.topLeft(), swatch.bottomRight()}) {
     ClickAt(onSwatch);
     EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], EmptyCellColour);
-    EXPECT_EQ(TextOf("Text2"), QStringLiteral("0")) << "a shown swatch calls nothing";
+    EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("0")) << "a shown swatch calls nothing";
   }
   // On the bars, over the cell's outer ring and between cells: nothing.
   for (QPoint onBar : {cell.topLeft(), cell.bottomRight(), cell.topRight() + QPoint(3, 10)}) {
     ClickAt(onBar);
-    EXPECT_EQ(TextOf("Text2"), QStringLiteral("0")) << "a bar calls nothing";
+    EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("0")) << "a bar calls nothing";
   }
   // Beside the swatch, inside the cell's free square, the cell takes it.
   ClickAt(swatch.topLeft() - QPoint(1, 1));
   EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], colours::Blue);
 
   // With the answers hidden, the middle of the cell is the cell again.
-  Click("Command2");
+  Click(controls::ShowAnswersButton);
   ClickAt(SwatchInWindow(GivenCellOfPuzzle1).center());
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1"));
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1"));
 }
 
 TEST_F(EventsTest, PressAndReleaseMustFallOnTheSameCell) {
@@ -60,8 +61,8 @@ TEST_F(EventsTest, PressAndReleaseMustFallOnTheSameCell) {
   PressAt(CellInWindow(EmptyCellOfPuzzle1).center());
   ReleaseAt(CellInWindow(EmptyCellOfPuzzle1 + 1).center());
   EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], EmptyCellColour);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("0"));
-  EXPECT_EQ(beep.count, 0);
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("0"));
+  EXPECT_EQ(beep.Count(), 0);
 }
 
 TEST_F(EventsTest, PaletteReportsThePressAtOnceAndTheClickOnReleaseOverTheSameBox) {
@@ -94,14 +95,15 @@ TEST_F(EventsTest, PaletteReportsThePressAtOnceAndTheClickOnReleaseOverTheSameBo
 
 TEST_F(EventsTest, APressOnNothingMakesNoClickAndOtherButtonsLeaveALeftPressAlone) {
   SetUpPuzzle();
-  Click("Command2");  // answers shown: a swatch takes the press
+  Click(controls::ShowAnswersButton);  // answers shown: a swatch takes the press
   const QPoint givenCell = SwatchInWindow(GivenCellOfPuzzle1).topLeft() - QPoint(1, 1);
   PressAt(givenCell);
   PressAt(givenCell, Qt::RightButton);
   ReleaseAt(givenCell, Qt::RightButton);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("0")) << "a right click is no click";
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("0")) << "a right click is no click";
   ReleaseAt(givenCell);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1")) << "the left press still makes its click";
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1"))
+      << "the left press still makes its click";
 
   // Yellow in hand, and cyan's slot chosen by a right click without its
   // colour: a click on yellow now would put cyan in hand.
@@ -124,7 +126,7 @@ TEST_F(EventsTest, APressOnNothingMakesNoClickAndOtherButtonsLeaveALeftPressAlon
   for (const auto& [from, press, release] : pressesOnNothing) {
     PressAt(press);
     ReleaseAt(release);
-    EXPECT_EQ(TextOf("Text2"), QStringLiteral("1")) << "pressed on " << from;
+    EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1")) << "pressed on " << from;
     EXPECT_EQ(form->Model().PaletteColour[SelectionSlot], colours::Yellow) << "pressed on " << from;
   }
 }
@@ -133,22 +135,22 @@ TEST_F(EventsTest, DoubleClickIsTwoPressesAndClicks) {
   SetUpPuzzle();
   QTest::mouseDClick(form->windowHandle(), Qt::LeftButton, {},
                      CellInWindow(GivenCellOfPuzzle1).center());
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("2"));
-  EXPECT_EQ(beep.count, 2);
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("2"));
+  EXPECT_EQ(beep.Count(), 2);
 }
 
 TEST_F(EventsTest, TypedPuzzleNumberIsWhatTheStepperAndSetUpRead) {
-  auto* text1 = Find<QLineEdit>("Text1");
+  auto* text1 = Find<QLineEdit>(controls::PuzzleNumberBox);
   ClickAt(text1->geometry().center());
   QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(text1, QStringLiteral("7"));
   EXPECT_EQ(form->Model().PuzzleNumberText, "7") << "stored at every keystroke";
 
-  Click("Command3");  // ▲
+  Click(controls::StepUpButton);  // ▲
   EXPECT_EQ(form->Model().PuzzleNumberText, "8");
   EXPECT_EQ(text1->text(), QStringLiteral("8"));
-  Click("Command4");  // ▼
-  Click("Command4");
+  Click(controls::StepDownButton);  // ▼
+  Click(controls::StepDownButton);
   EXPECT_EQ(text1->text(), QStringLiteral("6"));
 
   SetUpPuzzle();
@@ -159,11 +161,12 @@ TEST_F(EventsTest, TypedPuzzleNumberIsWhatTheStepperAndSetUpRead) {
               given == 0 ? EmptyCellColour : StartPalette[SlotOfColourNumber(given)])
         << "puzzle 6 laid out, cell " << cell;
   }
-  EXPECT_EQ(TextOf("Text1"), QStringLiteral("6")) << "set-up reads the box but never writes it";
+  EXPECT_EQ(TextOf(controls::PuzzleNumberBox), QStringLiteral("6"))
+      << "set-up reads the box but never writes it";
 }
 
 TEST_F(EventsTest, TypingIsNeitherFilteredNorCut) {
-  auto* text2 = Find<QLineEdit>("Text2");
+  auto* text2 = Find<QLineEdit>(controls::MistakeBox);
   ClickAt(text2->geometry().center());
   QTest::keyClicks(text2, QStringLiteral("ab"));
   // A Japanese input method commits its text in one piece, longer than a
@@ -178,7 +181,7 @@ TEST_F(EventsTest, TypingIsNeitherFilteredNorCut) {
 }
 
 TEST_F(EventsTest, UndoInABoxReachesItsField) {
-  auto* text1 = Find<QLineEdit>("Text1");
+  auto* text1 = Find<QLineEdit>(controls::PuzzleNumberBox);
   ClickAt(text1->geometry().center());
   QTest::keyClick(text1, Qt::Key_End);
   QTest::keyClicks(text1, QStringLiteral("2"));
@@ -186,19 +189,19 @@ TEST_F(EventsTest, UndoInABoxReachesItsField) {
   QTest::keySequence(text1, QKeySequence::Undo);
   ASSERT_EQ(text1->text(), QStringLiteral("1"));
   EXPECT_EQ(form->Model().PuzzleNumberText, "1");
-  Click("Command3");  // ▲ reads the box as it stands
+  Click(controls::StepUpButton);  // ▲ reads the box as it stands
   EXPECT_EQ(text1->text(), QStringLiteral("2"));
 }
 
 TEST_F(EventsTest, AnOperationLeavesAnUnchangedBoxAndItsCursorAlone) {
-  auto* text1 = Find<QLineEdit>("Text1");
+  auto* text1 = Find<QLineEdit>(controls::PuzzleNumberBox);
   ClickAt(text1->geometry().center());
   QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(text1, QStringLiteral("12"));
   text1->setCursorPosition(1);
   ChoosePaletteColour(3);
   ClickCell(24);
-  Click("Command2");
+  Click(controls::ShowAnswersButton);
   EXPECT_EQ(text1->text(), QStringLiteral("12"));
   EXPECT_EQ(text1->cursorPosition(), 1);
 }
@@ -206,7 +209,8 @@ TEST_F(EventsTest, AnOperationLeavesAnUnchangedBoxAndItsCursorAlone) {
 TEST_F(EventsTest, LabelsPictureAndBackgroundCallNothing) {
   const FormModel before = form->Model();
   const GameState stateBefore = form->State();
-  for (const char* name : {"Label9", "Label3", "Label6", "Picture4"})
+  for (const char* name :
+       {controls::TitleLabel, controls::StatusLabel, controls::RulesLabel, controls::Picture})
     ClickAt(Find(name)->geometry().center());
   ClickAt(QPoint(612, 650));  // the window's own background
   ClickAt(QPoint(300, 420));  // between the palette and the lines below

@@ -4,6 +4,7 @@
 
 #include "window/board_geometry.h"
 #include "window/board_view.h"
+#include "window/control_names.h"
 #include "window/palette_view.h"
 
 namespace irotsumi::testing {
@@ -16,15 +17,15 @@ Form1Test::Form1Test() : form(std::make_unique<Form1>(beep)) {
 Form1Test::~Form1Test() = default;
 
 QRect Form1Test::CellInWindow(CellIndex cell) const {
-  return board_geometry::CellRect(cell).translated(Find("Board")->pos());
+  return board_geometry::CellRect(cell).translated(Find(controls::Board)->pos());
 }
 
 QRect Form1Test::SwatchInWindow(CellIndex cell) const {
-  return board_geometry::SwatchRect(cell).translated(Find("Board")->pos());
+  return board_geometry::SwatchRect(cell).translated(Find(controls::Board)->pos());
 }
 
 QRect Form1Test::PaletteBoxInWindow(PaletteSlot slot) const {
-  return PaletteView::BoxRect(slot).translated(Find("Palette")->pos());
+  return PaletteView::BoxRect(slot).translated(Find(controls::Palette)->pos());
 }
 
 // Events go to the top-level window, as the window system delivers them.

@@ -9,19 +9,14 @@
 #include <memory>
 #include <ostream>
 
+#include "counting_beep.h"
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "rules/beep_service.h"
+#include "window/control_names.h"
 #include "window/form1.h"
 
 namespace irotsumi::testing {
-
-class CountingBeep final : public BeepService {
- public:
-  void Beep() override { ++count; }
-  int count = 0;
-};
 
 // The real window, shown on the offscreen platform. Mouse events go to the
 // window itself, so Qt finds the control under the pointer as it does for
@@ -49,7 +44,7 @@ class Form1Test : public ::testing::Test {
   void Click(const char* button) { ClickAt(Find(button)->geometry().center()); }
   void ClickCell(CellIndex cell) { ClickAt(CellInWindow(cell).center()); }
   void ChoosePaletteColour(PaletteSlot slot) { ClickAt(PaletteBoxInWindow(slot).center()); }
-  void SetUpPuzzle() { Click("Command1"); }
+  void SetUpPuzzle() { Click(controls::SetUpButton); }
 
   QString TextOf(const char* box) const { return Find<QLineEdit>(box)->text(); }
   QImage Grab() const;

@@ -4,6 +4,7 @@
 
 #include "form1_fixture.h"
 #include "window/board_geometry.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -18,17 +19,27 @@ struct Placed {
 };
 
 const Placed Controls[] = {
-    {"Label9", Twips(5880, 120, 3255, 375)},     {"Label1", Twips(5760, 720, 1695, 495)},
-    {"Text1", Twips(6120, 720, 735, 420)},       {"Command3", Twips(7440, 600, 375, 375)},
-    {"Command4", Twips(7440, 960, 375, 375)},    {"Command1", Twips(8040, 600, 1095, 615)},
-    {"Command2", Twips(8040, 1320, 1095, 615)},  {"Label4", Twips(5640, 1680, 2295, 495)},
-    {"Text2", Twips(7080, 1560, 375, 375)},      {"Label3", Twips(5760, 2160, 3375, 735)},
-    {"Label7", Twips(5760, 3240, 855, 495)},     {"Text3", Twips(6720, 3120, 2415, 495)},
-    {"Picture4", Twips(6840, 3840, 1455, 2055)}, {"Label2", Twips(960, 5400, 2295, 255)},
-    {"Label5", Twips(4320, 5400, 975, 375)},     {"Label10", Twips(120, 6240, 9135, 615)},
-    {"Label8", Twips(1320, 6840, 6975, 375)},    {"Label6", Twips(240, 7320, 8895, 975)},
-    {"Label12", Twips(240, 8400, 2655, 375)},    {"Label11", Twips(1800, 8760, 7095, 375)},
-    {"Label13", Twips(0, 9120, 9135, 735)},
+    {controls::TitleLabel, Twips(5880, 120, 3255, 375)},
+    {controls::PuzzleNumberCaption, Twips(5760, 720, 1695, 495)},
+    {controls::PuzzleNumberBox, Twips(6120, 720, 735, 420)},
+    {controls::StepUpButton, Twips(7440, 600, 375, 375)},
+    {controls::StepDownButton, Twips(7440, 960, 375, 375)},
+    {controls::SetUpButton, Twips(8040, 600, 1095, 615)},
+    {controls::ShowAnswersButton, Twips(8040, 1320, 1095, 615)},
+    {controls::MistakeCaption, Twips(5640, 1680, 2295, 495)},
+    {controls::MistakeBox, Twips(7080, 1560, 375, 375)},
+    {controls::StatusLabel, Twips(5760, 2160, 3375, 735)},
+    {controls::TimeCaption, Twips(5760, 3240, 855, 495)},
+    {controls::TimeBox, Twips(6720, 3120, 2415, 495)},
+    {controls::Picture, Twips(6840, 3840, 1455, 2055)},
+    {controls::PaletteCaption, Twips(960, 5400, 2295, 255)},
+    {controls::SelectionCaption, Twips(4320, 5400, 975, 375)},
+    {controls::IntroLabel, Twips(120, 6240, 9135, 615)},
+    {controls::GalleryBanner, Twips(1320, 6840, 6975, 375)},
+    {controls::RulesLabel, Twips(240, 7320, 8895, 975)},
+    {controls::FeedbackCaption, Twips(240, 8400, 2655, 375)},
+    {controls::SuggestionBoxLabel, Twips(1800, 8760, 7095, 375)},
+    {controls::EyeRestNote, Twips(0, 9120, 9135, 735)},
 };
 
 using GeometryTest = Form1Test;

@@ -17,23 +17,19 @@
 #include <string>
 #include <vector>
 
+#include "counting_beep.h"
 #include "heap_in_use.h"
 #include "invariants.h"
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"
 #include "window/board_geometry.h"
+#include "window/control_names.h"
 #include "window/form1.h"
 #include "window/palette_view.h"
 
 namespace irotsumi::testing {
 namespace {
-
-class CountingBeep final : public BeepService {
- public:
-  void Beep() override { ++count; }
-  long count = 0;
-};
 
 const QString TypedTexts[] = {QStringLiteral("1"),
                               QStringLiteral("2"),
@@ -70,7 +66,7 @@ class LongGame : public ::testing::Test {
   LongGame() : form(beep) {
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-    clock = form.findChild<QTimer*>(QStringLiteral("Timer1"));
+    clock = form.findChild<QTimer*>(QString::fromLatin1(controls::Clock));
   }
 
   QWidget* Control(const char* name) const {
@@ -88,10 +84,10 @@ class LongGame : public ::testing::Test {
   }
 
   QRect CellInWindow(CellIndex cell) const {
-    return board_geometry::CellRect(cell).translated(Control("Board")->pos());
+    return board_geometry::CellRect(cell).translated(Control(controls::Board)->pos());
   }
   QRect PaletteBoxInWindow(PaletteSlot slot) const {
-    return PaletteView::BoxRect(slot).translated(Control("Palette")->pos());
+    return PaletteView::BoxRect(slot).translated(Control(controls::Palette)->pos());
   }
   PaletteSlot AnySlot() { return PaletteSlots[static_cast<std::size_t>(Below(PaletteBoxCount))]; }
 
@@ -140,27 +136,34 @@ class LongGame : public ::testing::Test {
         break;
       }
       case 1: {  // the stepper and the answers
-        static const char* const Buttons[] = {"Command3", "Command4", "Command2"};
+        static const char* const Buttons[] = {controls::StepUpButton, controls::StepDownButton,
+                                              controls::ShowAnswersButton};
         Click(Centre(Pick(Buttons, std::size(Buttons))));
         break;
       }
       case 2: {  // typing into a box that no operation reads, or the stepper's
-        static const char* const Boxes[] = {"Text2", "Text3", "Text1"};
+        static const char* const Boxes[] = {controls::MistakeBox, controls::TimeBox,
+                                            controls::PuzzleNumberBox};
         Type(Pick(Boxes, clockSafe ? 2 : 3), Pick(TypedTexts, std::size(TypedTexts)));
         break;
       }
       case 3: {  // anywhere: bars, the background; only labels and the picture
                  // while the clock must run on
-        static const char* const Quiet[] = {"Label1",  "Label2",  "Label3",  "Label4",  "Label5",
-                                            "Label6",  "Label7",  "Label8",  "Label9",  "Label10",
-                                            "Label11", "Label12", "Label13", "Picture4"};
+        static const char* const Quiet[] = {
+            controls::PuzzleNumberCaption, controls::PaletteCaption,
+            controls::StatusLabel,         controls::MistakeCaption,
+            controls::SelectionCaption,    controls::RulesLabel,
+            controls::TimeCaption,         controls::GalleryBanner,
+            controls::TitleLabel,          controls::IntroLabel,
+            controls::SuggestionBoxLabel,  controls::FeedbackCaption,
+            controls::EyeRestNote,         controls::Picture};
         ClickAnyButton(clockSafe ? Inside(Control(Pick(Quiet, std::size(Quiet)))->geometry())
                                  : QPoint(Below(form.width()), Below(form.height())));
         break;
       }
       case 4:  // a double click on a label or the picture
         QTest::mouseDClick(form.windowHandle(), Qt::LeftButton, {},
-                           Centre(Below(2) ? "Label6" : "Picture4"));
+                           Centre(Below(2) ? controls::RulesLabel : controls::Picture));
         break;
       case 5:
       case 6: {  // cells: the ring, the swatch, anywhere, double clicks
@@ -172,9 +175,9 @@ class LongGame : public ::testing::Test {
         break;
       }
       case 7:  // a set-up, mostly of a puzzle
-        Type("Text1", Below(5) ? Pick(PuzzleNumbers, std::size(PuzzleNumbers))
-                               : Pick(TypedTexts, std::size(TypedTexts)));
-        Click(Centre("Command1"));
+        Type(controls::PuzzleNumberBox, Below(5) ? Pick(PuzzleNumbers, std::size(PuzzleNumbers))
+                                                 : Pick(TypedTexts, std::size(TypedTexts)));
+        Click(Centre(controls::SetUpButton));
         break;
       case 8:  // a tick, while the clock runs
         if (clock->isActive()) Tick();
@@ -207,8 +210,8 @@ constexpr std::size_t HeapTolerance = 1 << 20;
 TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
   ASSERT_NE(clock, nullptr);
   ASSERT_TRUE(BrokenInvariants(form.Model(), form.State(), false).empty());
-  Type("Text1", QStringLiteral("1"));
-  Click(Centre("Command1"));
+  Type(controls::PuzzleNumberBox, QStringLiteral("1"));
+  Click(Centre(controls::SetUpButton));
   ASSERT_NO_FATAL_FAILURE(ExpectSound("the first set-up"));
 
   std::size_t heapAfterWarmUp = 0;
@@ -223,8 +226,8 @@ TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
 
   // A set-up, then more than nine hours of ticks with clock-safe play in
   // between.
-  Type("Text1", QStringLiteral("1"));
-  Click(Centre("Command1"));
+  Type(controls::PuzzleNumberBox, QStringLiteral("1"));
+  Click(Centre(controls::SetUpButton));
   for (int tick = 1; tick <= Ticks; ++tick) {
     ASSERT_TRUE(clock->isActive()) << "tick " << tick;
     Tick();
@@ -240,12 +243,12 @@ TEST_F(LongGame, KeepsItsInvariantsAndItsMemoryAndHoldsTheClock) {
 
   EXPECT_EQ(form.State().ElapsedSeconds, 32'767);
   EXPECT_EQ(form.Model().TimeText, " 9: 6: 7");
-  EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text3"))->text(),
+  EXPECT_EQ(form.findChild<QLineEdit*>(QString::fromLatin1(controls::TimeBox))->text(),
             QStringLiteral(" 9: 6: 7"));
   EXPECT_LE(heapAtEnd, heapAfterWarmUp + HeapTolerance)
       << "heap after warm-up " << heapAfterWarmUp << " bytes, at the end " << heapAtEnd;
-  std::printf("heap after warm-up %zu bytes, at the end %zu bytes; %ld beeps\n", heapAfterWarmUp,
-              heapAtEnd, beep.count);
+  std::printf("heap after warm-up %zu bytes, at the end %zu bytes; %d beeps\n", heapAfterWarmUp,
+              heapAtEnd, beep.Count());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "form1_fixture.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -49,20 +50,22 @@ TEST_F(RepaintTest, TickRepaintsTheTimeBoxAloneAndAPlacementItsCell) {
   QTest::qWait(50);
 
   PaintRecorder recorder(form.get());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 1"); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TextOf(controls::TimeBox) == QStringLiteral(" 0: 0: 1"); }, 3000));
   QTest::qWait(20);
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Text3")});
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QString::fromLatin1(controls::TimeBox)});
 
   // Right after a tick, so the next one is far off.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return TextOf("Text3") == QStringLiteral(" 0: 0: 2"); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TextOf(controls::TimeBox) == QStringLiteral(" 0: 0: 2"); }, 3000));
   QTest::qWait(20);  // the tick's own repaint
   recorder.painted.clear();
   ClickCell(EmptyCellOfPuzzle1);
   QTest::qWait(20);
   EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], colours::Blue);
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Board")});
-  EXPECT_EQ(recorder.painted[QStringLiteral("Board")].boundingRect(),
-            CellInWindow(EmptyCellOfPuzzle1).translated(-Find("Board")->pos()));
+  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QString::fromLatin1(controls::Board)});
+  EXPECT_EQ(recorder.painted[QString::fromLatin1(controls::Board)].boundingRect(),
+            CellInWindow(EmptyCellOfPuzzle1).translated(-Find(controls::Board)->pos()));
 }
 
 // A wrong touch changes the count alone: its box is repainted, and not the
@@ -76,8 +79,9 @@ TEST_F(RepaintTest, WrongTouchRepaintsTheCountBoxAlone) {
   PaintRecorder recorder(form.get());
   ClickCell(GivenCellOfPuzzle1);
   QTest::qWait(20);
-  EXPECT_EQ(TextOf("Text2"), QStringLiteral("1"));
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QStringLiteral("Text2")});
+  EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1"));
+  EXPECT_EQ(Names(recorder.painted),
+            std::vector<QString>{QString::fromLatin1(controls::MistakeBox)});
 }
 
 // The window starts with no box holding the focus, so no cursor blinks and

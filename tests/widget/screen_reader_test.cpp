@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form1_fixture.h"
+#include "window/control_names.h"
 #include "window/window_accessible.h"
 
 namespace irotsumi::testing {
@@ -76,9 +77,10 @@ TEST_F(ScreenReaderTest, TextBoxesAreNamedAndLabelledByTheCaptionTheyStandIn) {
     const char* box;
     const char* caption;
     QString name;
-  } boxes[] = {{"Text1", "Label1", QStringLiteral("問題番号")},
-               {"Text2", "Label4", QStringLiteral("お手つき回数")},
-               {"Text3", "Label7", QStringLiteral("時間")}};
+  } boxes[] = {
+      {controls::PuzzleNumberBox, controls::PuzzleNumberCaption, QStringLiteral("問題番号")},
+      {controls::MistakeBox, controls::MistakeCaption, QStringLiteral("お手つき回数")},
+      {controls::TimeBox, controls::TimeCaption, QStringLiteral("時間")}};
   for (const auto& [box, caption, name] : boxes) {
     QAccessibleInterface* text = Accessible(box);
     QAccessibleInterface* label = Accessible(caption);
@@ -96,7 +98,7 @@ TEST_F(ScreenReaderTest, TextBoxesAreNamedAndLabelledByTheCaptionTheyStandIn) {
 
 TEST_F(ScreenReaderTest, TheControlUnderThePointerIsTheTopmostOne) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form.get());
-  for (const char* box : {"Text1", "Text2", "Text3"}) {
+  for (const char* box : {controls::PuzzleNumberBox, controls::MistakeBox, controls::TimeBox}) {
     const QPoint centre = Find(box)->geometry().center() + form->geometry().topLeft();
     EXPECT_EQ(window->childAt(centre.x(), centre.y()), Accessible(box)) << box;
     // A screen reader that walks the children in order meets the box first.
@@ -116,7 +118,7 @@ TEST_F(ScreenReaderTest, TheControlUnderThePointerIsTheTopmostOne) {
 }
 
 TEST_F(ScreenReaderTest, TheCellsOfTheMiddleRegionSaySo) {
-  QAccessibleInterface* board = Accessible("Board");
+  QAccessibleInterface* board = Accessible(controls::Board);
   SetUpPuzzle();
   EXPECT_EQ(board->child(16)->text(QAccessible::Name),
             QStringLiteral("3行3列、中央のエの部分のマス（空き）"));
@@ -136,9 +138,9 @@ TEST_F(ScreenReaderTest, EachOutcomeIsAnnouncedOnce) {
   EXPECT_EQ(Heard(), Said(QStringLiteral("お手つき、1回")));
   ClickCell(EmptyCellOfPuzzle1);
   EXPECT_EQ(Heard(), Said(QStringLiteral("1行1列に青")));
-  Click("Command2");
+  Click(controls::ShowAnswersButton);
   EXPECT_EQ(Heard(), Said(QStringLiteral("解答を表示しました")));
-  Click("Command2");
+  Click(controls::ShowAnswersButton);
   EXPECT_EQ(Heard(), Said(QStringLiteral("解答を隠しました")));
   // A second set-up brings no new status message.
   SetUpPuzzle();
@@ -150,14 +152,14 @@ TEST_F(ScreenReaderTest, WhatChangesNothingTheActionsHeardIsNotAnnounced) {
   SetUpPuzzle();
   Heard();
   QTest::qWait(1100);
-  Click("Command3");
+  Click(controls::StepUpButton);
   PressAt(PaletteBoxInWindow(2).center());
   ReleaseAt(PaletteBoxInWindow(3).center());
   EXPECT_TRUE(Heard().empty());
 }
 
 TEST_F(ScreenReaderTest, AUnknownPuzzleNumberIsSaidWithTheBoardLeftAsItWas) {
-  auto* text1 = Find<QLineEdit>("Text1");
+  auto* text1 = Find<QLineEdit>(controls::PuzzleNumberBox);
   ClickAt(text1->geometry().center());
   QTest::keyClick(text1, Qt::Key_A, Qt::ControlModifier);
   QTest::keyClicks(text1, QStringLiteral("11"));
@@ -189,9 +191,9 @@ TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem
     ClickCell(last);
     EXPECT_EQ(Heard(),
               Said(QStringLiteral("7行7列に") + names[slot] + QStringLiteral("。正解です。時間は") +
-                   TextOf("Text3") + QStringLiteral("でした。")));
+                   TextOf(controls::TimeBox) + QStringLiteral("でした。")));
   }
-  EXPECT_EQ(beep.count, 11) << "ten wrong touches and the solved puzzle";
+  EXPECT_EQ(beep.Count(), 11) << "ten wrong touches and the solved puzzle";
 }
 
 }  // namespace

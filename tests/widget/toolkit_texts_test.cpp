@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "form1_fixture.h"
+#include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(ToolkitTextsTest, TextBoxContextMenusAreJapanese) {
                                 QStringLiteral("切り取り(&T)"), QStringLiteral("コピー(&C)"),
                                 QStringLiteral("貼り付け(&P)"), QStringLiteral("削除"),
                                 QStringLiteral("すべてを選択")};
-  for (const char* box : {"Text1", "Text2", "Text3"}) {
+  for (const char* box : {controls::PuzzleNumberBox, controls::MistakeBox, controls::TimeBox}) {
     SCOPED_TRACE(box);
     QTest::mouseClick(form->windowHandle(), Qt::RightButton, {}, Find(box)->geometry().center());
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

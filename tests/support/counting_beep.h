@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "model/form_model.h"
-#include "model/game_state.h"
 #include "rules/beep_service.h"
+#include "rules/game.h"
 
 namespace irotsumi::testing {
 
@@ -19,19 +18,20 @@ struct BeepMoment {
   std::int32_t ClockInterval;
 };
 
-// Counts beep requests and remembers the game at each of them.
-class BeepRecorder : public BeepService {
+// Counts beep requests; once it watches a game, it also remembers what
+// the game showed at each of them.
+class CountingBeep final : public BeepService {
  public:
-  BeepRecorder(const FormModel& form, const GameState& state) : form_(form), state_(state) {}
-
   void Beep() override;
 
-  int Count() const { return static_cast<int>(moments_.size()); }
+  void Watch(const Game& game) { watched_ = &game; }
+
+  int Count() const { return count_; }
   const std::vector<BeepMoment>& Moments() const { return moments_; }
 
  private:
-  const FormModel& form_;
-  const GameState& state_;
+  int count_ = 0;
+  const Game* watched_ = nullptr;
   std::vector<BeepMoment> moments_;
 };
 
