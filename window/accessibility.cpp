@@ -1,13 +1,13 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <array>
 #include <memory>
 
 #include "board_geometry.h"
 #include "board_view.h"
 #include "colour_names.h"
+#include "leaf_accessible.h"
 #include "palette_view.h"
 #include "spoken_texts.h"
 #include "window_accessible.h"
@@ -17,30 +17,19 @@ namespace {
 
 // One painted box of a board or palette view: a cell or a palette box.
 template <typename View>
-class PaintedBoxAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedBoxAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
-  PaintedBoxAccessible(View* view, int index) : view_(view), index_(index) {}
+  PaintedBoxAccessible(View* view, int index) : LeafAccessible(view), index_(index) {}
 
-  bool isValid() const override { return !view_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(view_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name && isValid() ? Name() : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     if (!isValid()) return {};
     const QRect box = BoxRect();
-    return QRect(view_->mapToGlobal(box.topLeft()), box.size());
+    return QRect(view()->mapToGlobal(box.topLeft()), box.size());
   }
   QAccessible::Role role() const override { return QAccessible::Button; }
-  QAccessible::State state() const override { return {}; }
   void* interface_cast(QAccessible::InterfaceType type) override {
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
                                                 : nullptr;
@@ -57,7 +46,8 @@ class PaintedBoxAccessible : public QAccessibleInterface, public QAccessibleActi
   virtual QRect BoxRect() const = 0;
   virtual void Press() = 0;
 
-  QPointer<View> view_;
+  View* view() const { return static_cast<View*>(owner()); }
+
   int index_;
 };
 
@@ -70,14 +60,14 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   // answer while the swatches show it.
   QString Name() const override {
     const auto cell = static_cast<CellIndex>(index_);
-    QString name = spoken::CellName(cell, view_->CellColourShown(cell));
-    if (view_->AnswerShown(cell)) name += spoken::CellAnswer(view_->AnswerColourShown(cell));
+    QString name = spoken::CellName(cell, view()->CellColourShown(cell));
+    if (view()->AnswerShown(cell)) name += spoken::CellAnswer(view()->AnswerColourShown(cell));
     return name;
   }
   QRect BoxRect() const override {
     return board_geometry::CellRect(static_cast<CellIndex>(index_));
   }
-  void Press() override { view_->ClickFromAccessibility(static_cast<CellIndex>(index_)); }
+  void Press() override { view()->ClickFromAccessibility(static_cast<CellIndex>(index_)); }
 };
 
 class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
@@ -88,13 +78,13 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
   PaletteSlot Slot() const { return SlotOfBox(static_cast<std::size_t>(index_)); }
   // The colour's name; the selection box says which colour is in hand.
   QString Name() const override {
-    const ColourValue colour = view_->ColourShown(Slot());
+    const ColourValue colour = view()->ColourShown(Slot());
     if (Slot() != SelectionSlot) return ColourName(colour);
     return QStringLiteral("選択色（%1）")
         .arg(colour == EmptyCellColour ? QStringLiteral("なし") : ColourName(colour));
   }
   QRect BoxRect() const override { return PaletteView::BoxRect(Slot()); }
-  void Press() override { view_->ClickFromAccessibility(Slot()); }
+  void Press() override { view()->ClickFromAccessibility(Slot()); }
 };
 
 // A painted view with its boxes as children. The children are registered

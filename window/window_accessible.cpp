@@ -1,11 +1,12 @@
 #include "window_accessible.h"
 
 #include <QAccessibleWidget>
-#include <QPointer>
 #include <QWidget>
 #include <QtGlobal>
 #include <algorithm>
 #include <array>
+
+#include "leaf_accessible.h"
 
 namespace irotsumi {
 namespace {
@@ -21,31 +22,19 @@ constexpr bool HasAnnouncementEvent = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 constexpr int NotificationCount = HasAnnouncementEvent ? 0 : 4;
 
 // A notification with no place on screen: its name is the last announcement.
-class NotificationAccessible final : public QAccessibleInterface {
+class NotificationAccessible final : public LeafAccessible {
  public:
-  explicit NotificationAccessible(QWidget* window) : window_(window) {}
+  explicit NotificationAccessible(QWidget* window) : LeafAccessible(window) {}
 
   void SetMessage(const QString& message) { message_ = message; }
 
-  bool isValid() const override { return !window_.isNull(); }
-  QObject* object() const override { return nullptr; }
-  QAccessibleInterface* parent() const override {
-    return QAccessible::queryAccessibleInterface(window_.data());
-  }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text kind) const override {
     return kind == QAccessible::Name ? message_ : QString();
   }
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
 
  private:
-  QPointer<QWidget> window_;
   QString message_;
 };
 
