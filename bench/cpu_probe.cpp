@@ -14,6 +14,7 @@
 #include "probe/probe_main.h"
 #include "probe/proc_stats.h"
 #include "probe/program_run.h"
+#include "probe/run_options.h"
 #include "probe/screen_watch.h"
 #include "probe/xvfb_server.h"
 
@@ -21,13 +22,10 @@ namespace {
 
 using probe::Clock;
 
-struct Settings {
+struct Settings : probe::RunOptions {
+  Settings() : RunOptions{.settle_ms = 1500} {}
   double seconds = 60;
   std::optional<std::pair<int, int>> click;  // inside the window
-  int settle_ms = 1500;
-  int timeout_ms = 10000;
-  bool show_output = false;
-  bool key_values = false;
   std::string program;
 };
 
@@ -56,14 +54,8 @@ bool Parse(int argc, char* argv[], Settings& settings) {
       settings.seconds = std::atof(argv[++k]);
     else if (arg == "--click-in-window" && has_value && ParsePoint(argv[++k], point))
       settings.click = point;
-    else if (arg == "--settle-ms" && has_value)
-      settings.settle_ms = std::atoi(argv[++k]);
-    else if (arg == "--timeout-ms" && has_value)
-      settings.timeout_ms = std::atoi(argv[++k]);
-    else if (arg == "--show-output")
-      settings.show_output = true;
-    else if (arg == "--key-values")
-      settings.key_values = true;
+    else if (probe::TakeRunOption(argc, argv, k, settings))
+      continue;
     else if (!arg.empty() && arg[0] != '-' && settings.program.empty())
       settings.program = arg;
     else

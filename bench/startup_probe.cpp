@@ -21,6 +21,7 @@
 #include "probe/probe_main.h"
 #include "probe/proc_stats.h"
 #include "probe/program_run.h"
+#include "probe/run_options.h"
 #include "probe/screen_watch.h"
 #include "probe/session_bus.h"
 #include "probe/summary.h"
@@ -30,13 +31,10 @@ namespace {
 
 using probe::Clock;
 
-struct Settings {
+struct Settings : probe::RunOptions {
+  Settings() : RunOptions{.settle_ms = 200} {}
   int rounds = 15;
   int warm_up = 2;
-  int settle_ms = 200;
-  int timeout_ms = 10000;
-  bool show_output = false;
-  bool key_values = false;
   bool session_bus = true;
   std::string subject;
   std::string reference;
@@ -87,14 +85,8 @@ bool Parse(int argc, char* argv[], Settings& settings) {
       settings.rounds = std::atoi(argv[++k]);
     else if (arg == "--warm-up" && has_value)
       settings.warm_up = std::atoi(argv[++k]);
-    else if (arg == "--settle-ms" && has_value)
-      settings.settle_ms = std::atoi(argv[++k]);
-    else if (arg == "--timeout-ms" && has_value)
-      settings.timeout_ms = std::atoi(argv[++k]);
-    else if (arg == "--show-output")
-      settings.show_output = true;
-    else if (arg == "--key-values")
-      settings.key_values = true;
+    else if (probe::TakeRunOption(argc, argv, k, settings))
+      continue;
     else if (arg == "--no-session-bus")
       settings.session_bus = false;
     else if (!arg.empty() && arg[0] != '-')

@@ -34,7 +34,8 @@ class RandomPlayer {
   explicit RandomPlayer(unsigned seed) : random_(seed) {}
 
   std::string Step(TestGame& game) {
-    switch (static_cast<Move>(choose_move_(random_))) {
+    const auto move = static_cast<Move>(choose_move_(random_));
+    switch (move) {
       case Move::SetUp:
         laid_out_ = laid_out_ || NamesAPuzzle(game.Form().PuzzleNumberText);
         game.ClickSetUp();
@@ -46,21 +47,10 @@ class RandomPlayer {
         game.Tick(ticks);
         return "TickClock x" + std::to_string(ticks);
       }
-      case Move::Press: {
-        const PaletteSlot slot = PaletteSlots[Pick(PaletteSlots.size())];
-        game.PressPaletteBox(slot);
-        return "PressPaletteBox " + std::to_string(slot);
-      }
-      case Move::ClickBox: {
-        const PaletteSlot slot = PaletteSlots[Pick(PaletteSlots.size())];
-        game.ClickPaletteBox(slot);
-        return "ClickPaletteBox " + std::to_string(slot);
-      }
-      case Move::Choose: {
-        const PaletteSlot slot = PaletteSlots[Pick(PaletteSlots.size())];
-        game.Choose(slot);
-        return "Choose " + std::to_string(slot);
-      }
+      case Move::Press:
+      case Move::ClickBox:
+      case Move::Choose:
+        return OnPaletteBox(game, move, PaletteSlots[Pick(PaletteSlots.size())]);
       case Move::ClickAnyCell: {
         const CellIndex cell = static_cast<CellIndex>(Pick(CellCount));
         game.ClickCell(cell);
@@ -96,6 +86,20 @@ class RandomPlayer {
   bool laid_out() const { return laid_out_; }
 
  private:
+  // A press, a click or both on palette box `slot`.
+  static std::string OnPaletteBox(TestGame& game, Move move, PaletteSlot slot) {
+    if (move == Move::Press) {
+      game.PressPaletteBox(slot);
+      return "PressPaletteBox " + std::to_string(slot);
+    }
+    if (move == Move::ClickBox) {
+      game.ClickPaletteBox(slot);
+      return "ClickPaletteBox " + std::to_string(slot);
+    }
+    game.Choose(slot);
+    return "Choose " + std::to_string(slot);
+  }
+
   int Pick(std::size_t count) {
     return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
   }

@@ -49,27 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{" 5 ", "6", "4"}, StepCase{"5e1", "51", "49"},
                       StepCase{"+7", "8", "6"}, StepCase{"-0", "1", "1"}));
 
-TEST(StepUp, ReachesOneHundredAfterNinetyNinePressesAndStays) {
-  NewGame game;
-  FormModel& form = game.Form();
-  for (int press = 1; press <= 99; ++press) {
-    game.ClickStepUp();
-    ASSERT_EQ(form.PuzzleNumberText, std::to_string(press + 1));
+// Ninety-nine presses walk the whole range one by one; the next one stays.
+TEST(Steppers, WalkTheWholeRangeAndStayAtItsEnd) {
+  const struct {
+    const char* button;
+    void (Game::*press)();
+    int from;
+    int step;
+  } walks[] = {{"▲", &Game::ClickStepUp, 1, +1}, {"▼", &Game::ClickStepDown, 100, -1}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.button);
+    NewGame game;
+    game.Form().PuzzleNumberText = std::to_string(walk.from);
+    for (int press = 1; press <= 99; ++press) {
+      (game.*walk.press)();
+      ASSERT_EQ(game.Form().PuzzleNumberText, std::to_string(walk.from + press * walk.step));
+    }
+    (game.*walk.press)();
+    EXPECT_EQ(game.Form().PuzzleNumberText, std::to_string(walk.from + 99 * walk.step));
   }
-  game.ClickStepUp();
-  EXPECT_EQ(form.PuzzleNumberText, "100");
-}
-
-TEST(StepDown, ReachesOneFromOneHundredAndStays) {
-  NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = "100";
-  for (int press = 1; press <= 99; ++press) {
-    game.ClickStepDown();
-    ASSERT_EQ(form.PuzzleNumberText, std::to_string(100 - press));
-  }
-  game.ClickStepDown();
-  EXPECT_EQ(form.PuzzleNumberText, "1");
 }
 
 TEST(StepDown, StepsOneAndAHalfBelowTheBoundThenHolds) {

@@ -7,36 +7,16 @@
 #include <map>
 
 #include "form1_fixture.h"
+#include "paint_counter.h"
 #include "window/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
 
-// Records the paint events of the window's controls (not of the window's
-// own background) and the regions they cover.
-class PaintRecorder final : public QObject {
- public:
-  explicit PaintRecorder(QWidget* window) {
-    for (QWidget* control : window->findChildren<QWidget*>()) control->installEventFilter(this);
-  }
-  std::map<QString, QRegion> painted;
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      auto* widget = static_cast<QWidget*>(watched);
-      // An unnamed inner widget counts for the control that holds it.
-      while (widget->objectName().isEmpty() && widget->parentWidget() != nullptr)
-        widget = widget->parentWidget();
-      painted[widget->objectName()] += static_cast<QPaintEvent*>(event)->region();
-    }
-    return false;
-  }
-};
-
-std::vector<QString> Names(const std::map<QString, QRegion>& painted) {
+// The controls that were repainted, by name.
+std::vector<QString> Names(const PaintCounter& counter) {
   std::vector<QString> names;
-  for (const auto& entry : painted) names.push_back(entry.first);
+  for (const auto& entry : counter.Counts()) names.push_back(entry.first);
   return names;
 }
 
@@ -49,22 +29,22 @@ TEST_F(RepaintTest, TickRepaintsTheTimeBoxAloneAndAPlacementItsCell) {
   if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
   QTest::qWait(50);
 
-  PaintRecorder recorder(form.get());
+  PaintCounter counter(form.get());
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return TextOf(controls::TimeBox) == QStringLiteral(" 0: 0: 1"); }, 3000));
   QTest::qWait(20);
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QString::fromLatin1(controls::TimeBox)});
+  EXPECT_EQ(Names(counter), std::vector<QString>{QString::fromLatin1(controls::TimeBox)});
 
   // Right after a tick, so the next one is far off.
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return TextOf(controls::TimeBox) == QStringLiteral(" 0: 0: 2"); }, 3000));
   QTest::qWait(20);  // the tick's own repaint
-  recorder.painted.clear();
+  counter.Clear();
   ClickCell(EmptyCellOfPuzzle1);
   QTest::qWait(20);
   EXPECT_EQ(form->Model().CellColour[EmptyCellOfPuzzle1], colours::Blue);
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{QString::fromLatin1(controls::Board)});
-  EXPECT_EQ(recorder.painted[QString::fromLatin1(controls::Board)].boundingRect(),
+  EXPECT_EQ(Names(counter), std::vector<QString>{QString::fromLatin1(controls::Board)});
+  EXPECT_EQ(counter.Counts().at(QString::fromLatin1(controls::Board)).region.boundingRect(),
             CellInWindow(EmptyCellOfPuzzle1).translated(-Find(controls::Board)->pos()));
 }
 
@@ -76,12 +56,11 @@ TEST_F(RepaintTest, WrongTouchRepaintsTheCountBoxAlone) {
   // The pointer leaves the button first, which repaints it.
   QTest::mouseMove(form->windowHandle(), CellInWindow(GivenCellOfPuzzle1).center());
   QTest::qWait(20);
-  PaintRecorder recorder(form.get());
+  PaintCounter counter(form.get());
   ClickCell(GivenCellOfPuzzle1);
   QTest::qWait(20);
   EXPECT_EQ(TextOf(controls::MistakeBox), QStringLiteral("1"));
-  EXPECT_EQ(Names(recorder.painted),
-            std::vector<QString>{QString::fromLatin1(controls::MistakeBox)});
+  EXPECT_EQ(Names(counter), std::vector<QString>{QString::fromLatin1(controls::MistakeBox)});
 }
 
 // The window starts with no box holding the focus, so no cursor blinks and
@@ -91,10 +70,10 @@ TEST_F(RepaintTest, NothingIsRepaintedWhileTheGameStandsStill) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
   QTest::qWait(20);
-  PaintRecorder recorder(form.get());
+  PaintCounter counter(form.get());
   // Longer than a whole blink of a cursor.
   QTest::qWait(1200);
-  EXPECT_EQ(Names(recorder.painted), std::vector<QString>{});
+  EXPECT_EQ(Names(counter), std::vector<QString>{});
 }
 
 }  // namespace
