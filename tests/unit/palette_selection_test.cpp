@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game.h"
+#include "playing.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game.h"
+#include "playing.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "game.h"
 #include "invariants.h"
+#include "playing.h"
 #include "rules/number_text.h"
 #include "rules/time_text.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game.h"
+#include "playing.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -8,6 +8,8 @@
 #include "model/puzzle_catalogue.h"
 #include "test_game.h"
 
+// What the unit tests play with: puzzles filled by their answers, and the
+// messages a game shows.
 namespace irotsumi::testing {
 
 // The colour that colour number `number` (1..7) stands for.
