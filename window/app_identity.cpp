@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 
 #include "accessibility.h"
+#include "irotsumi_version.h"
 #include "toolkit_translation.h"
 #include "window_fonts.h"
 
@@ -13,7 +14,7 @@ void ConfigureApplication(QApplication& application) {
   // The window system knows the program by this name. No display name is
   // set: Qt would append it to the window's caption.
   QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QApplication::setApplicationVersion(QStringLiteral(IROTSUMI_VERSION));
   QApplication::setDesktopFileName(QStringLiteral("jp.tesserin.irotsumi"));
   // Fusion paints a button's own colour, which the red set-up button needs,
   // and looks the same on every desktop.

@@ -51,9 +51,7 @@ start_game -qwindowtitle OTHER -title OTHER -stylesheet "$WORK/style.qss" \
   -platform offscreen -display :65000 -style windows -name other -qwindowicon "$WORK/style.qss"
 caption=$(xdotool getwindowname "$WINDOW")
 [[ "$caption" == "tesserinギャラリー　イロツミＫＲ45TV" ]] || fail "the caption is $caption"
-geometry=$(xdotool getwindowgeometry "$WINDOW")
-[[ "$geometry" == *"Position: 105,99 "* && "$geometry" == *"Geometry: 617x657"* ]] ||
-  fail "the window is not at 105,99 with 617x657: $geometry"
+check_window_place
 xdotool search --classname '^irotsumi$' | grep -qx "$WINDOW" ||
   fail "the window's resource name is not irotsumi"
 [[ $("$X_TOOL" fingerprint $client_area) == "$plain" ]] ||

@@ -6,6 +6,10 @@ WORK=$(mktemp -d /tmp/irotsumi-e2e.XXXXXX)
 XVFB_PID=
 GAME_PID=
 WINDOW=
+# With no window manager the window stands where it places itself: its
+# client area's top-left corner is here on the screen.
+CLIENT_X=105
+CLIENT_Y=99
 
 cleanup() {
   [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null
@@ -48,15 +52,20 @@ game_environment() {
     LSAN_OPTIONS="${LSAN_OPTIONS:-}")
 }
 
-# Waits for the game's window; sets WINDOW and checks it stands at 105, 99
-# with a client area of 617 × 657.
+# Waits for the game's window; sets WINDOW and checks where it stands.
 wait_for_window() {
   WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name 'tesserin' | head -n1)
   [[ -n "$WINDOW" ]] || fail "the game's window did not appear"
+  check_window_place
+}
+
+# Fails unless WINDOW's client area stands at CLIENT_X, CLIENT_Y with
+# 617 × 657 pixels.
+check_window_place() {
   local geometry
   geometry=$(xdotool getwindowgeometry "$WINDOW")
-  [[ "$geometry" == *"Position: 105,99 "* && "$geometry" == *"Geometry: 617x657"* ]] ||
-    fail "the window is not at 105,99 with 617x657: $geometry"
+  [[ "$geometry" == *"Position: $CLIENT_X,$CLIENT_Y "* && "$geometry" == *"Geometry: 617x657"* ]] ||
+    fail "the window is not at $CLIENT_X,$CLIENT_Y with 617x657: $geometry"
 }
 
 # Waits up to $1 seconds for the game to end; sets GAME_STATUS to its exit
@@ -74,20 +83,23 @@ wait_for_exit() {
   GAME_PID=
 }
 
-# Places on the screen: the client area starts at 105, 99.
-CLIENT_X=105
-CLIENT_Y=99
+# Places on the screen: the controls' places in the client area, which
+# starts at CLIENT_X, CLIENT_Y. The names below are fixed where this file is
+# sourced; a test whose window manager moves the window uses `at` with the
+# *_PLACE names.
+# shellcheck source=control_places.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_places.sh"
 at() { echo $((CLIENT_X + $1)) $((CLIENT_Y + $2)); }
-cell_centre() { at $((36 + 48 * ($1 % 7))) $((36 + 48 * ($1 / 7))); }
-palette_centre() { at $((36 + 32 * $1)) 396; }
-SELECTION_BOX=$(at 316 396)
-TEXT1=$(at 432 62)
-TEXT2=$(at 484 116)
-TEXT3=$(at 528 224)
-STEP_UP=$(at 508 52)
-STEP_DOWN=$(at 508 76)
-SET_UP=$(at 572 60)
-SHOW_ANSWERS=$(at 572 108)
+cell_centre() { at $(cell_place "$1"); }
+palette_centre() { at $(palette_place "$1"); }
+SELECTION_BOX=$(at $SELECTION_BOX_PLACE)
+TEXT1=$(at $TEXT1_PLACE)
+TEXT2=$(at $TEXT2_PLACE)
+TEXT3=$(at $TEXT3_PLACE)
+STEP_UP=$(at $STEP_UP_PLACE)
+STEP_DOWN=$(at $STEP_DOWN_PLACE)
+SET_UP=$(at $SET_UP_PLACE)
+SHOW_ANSWERS=$(at $SHOW_ANSWERS_PLACE)
 
 click_at() { xdotool mousemove $1 $2 click 1; }
 

@@ -178,7 +178,7 @@ slot_of_rgb() {
   esac
 }
 # The answers are read from the swatches while the answer layer shows.
-click_at $(at 572 108)
+click_at $(at $SHOW_ANSWERS_PLACE)
 wait_for_log 20 "SPEECH OUTPUT: '.*解答を表示しました" || fail "showing the answers was not announced"
 sleep 0.5
 declare -a empty_cells=() answer_slots=()
@@ -189,7 +189,7 @@ for cell in $(seq 0 48); do
   empty_cells+=("$cell")
   answer_slots+=("$(slot_of_rgb "$("$X_TOOL" pixel "$x" "$y")")")
 done
-click_at $(at 572 108)
+click_at $(at $SHOW_ANSWERS_PLACE)
 wait_for_log 20 "SPEECH OUTPUT: '.*解答を隠しました" || fail "hiding the answers was not announced"
 [[ ${#empty_cells[@]} -gt 1 ]] || fail "no empty cells found on the screen"
 last=${#empty_cells[@]}

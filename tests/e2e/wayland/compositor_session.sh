@@ -41,11 +41,20 @@ run_in_session() {
   [[ $(stat -c %a /tmp/.X11-unix) == 1777 ]] ||
     fail "/tmp/.X11-unix has mode $(stat -c %a /tmp/.X11-unix), not 1777"
 
+  # LeakSanitizer's options as the test was given them, with the
+  # suppressions file copied where the session's user can read it.
+  local lsan_options=${LSAN_OPTIONS:-}
+  if [[ $lsan_options =~ suppressions=([^:]+) ]]; then
+    cp "${BASH_REMATCH[1]}" "$WORK/bin/lsan.supp"
+    chmod a+r "$WORK/bin/lsan.supp"
+    lsan_options=${lsan_options/"${BASH_REMATCH[1]}"/"$WORK/bin/lsan.supp"}
+  fi
+
   local status=0
   timeout 600 "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" \
     XDG_RUNTIME_DIR="$WORK/runtime" LANG=C.UTF-8 \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
-    LSAN_OPTIONS="suppressions=$WORK/bin/lsan.supp" \
+    LSAN_OPTIONS="$lsan_options" \
     dbus-run-session -- bash "$WORK/bin/$(basename "$script")" --in-session "$WORK" || status=$?
   exit "$status"
 }
@@ -57,7 +66,7 @@ enter_session() {
   local script=$1 here
   here=$(dirname "${BASH_SOURCE[0]}")
   if [[ "${2-}" != --in-session ]]; then
-    run_in_session "$script" "$2" "$3" "$here/accessible_game.py" "$here/../../lsan.supp"
+    run_in_session "$script" "$2" "$3" "$here/accessible_game.py"
   fi
   in_session "$3"
 }
