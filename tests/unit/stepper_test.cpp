@@ -8,20 +8,19 @@
 namespace irotsumi::testing {
 namespace {
 
-std::string AfterStepUp(const std::string& text) {
+// The puzzle-number text after one press of a stepper on `text`.
+std::string AfterPress(void (Game::*stepper)(), const std::string& text) {
   NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = text;
-  game.ClickStepUp();
-  return form.PuzzleNumberText;
+  game.Form().PuzzleNumberText = text;
+  (game.*stepper)();
+  return game.Form().PuzzleNumberText;
 }
 
+std::string AfterStepUp(const std::string& text) {
+  return AfterPress(&Game::ClickStepUp, text);
+}
 std::string AfterStepDown(const std::string& text) {
-  NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = text;
-  game.ClickStepDown();
-  return form.PuzzleNumberText;
+  return AfterPress(&Game::ClickStepDown, text);
 }
 
 struct StepCase {
