@@ -16,6 +16,7 @@
 #include "probe/program_run.h"
 #include "probe/run_options.h"
 #include "probe/screen_watch.h"
+#include "probe/session_bus.h"
 #include "probe/xvfb_server.h"
 
 namespace {
@@ -32,10 +33,12 @@ struct Settings : probe::RunOptions {
 void Usage() {
   std::fprintf(stderr,
                "usage: cpu-probe [--seconds S] [--click-in-window X,Y] [--settle-ms MS]\n"
-               "                 [--timeout-ms MS] [--show-output] [--key-values] PROGRAM\n"
-               "Starts PROGRAM on a private Xvfb, waits for its first frame, clicks at X,Y of\n"
-               "its window if asked, waits the settle time, then measures its CPU time (and\n"
-               "the X server's) over S seconds.\n");
+               "                 [--timeout-ms MS] [--show-output] [--key-values]\n"
+               "                 [--no-session-bus] PROGRAM\n"
+               "Starts PROGRAM on a private Xvfb and a private session bus, waits for its first\n"
+               "frame, clicks at X,Y of its window if asked, waits the settle time, then\n"
+               "measures its CPU time (and the X server's) over S seconds. With\n"
+               "--no-session-bus there is no bus, and the program may launch none.\n");
 }
 
 bool ParsePoint(const std::string& text, std::pair<int, int>& point) {
@@ -84,8 +87,10 @@ void Watch(probe::ChildProcess& process, double seconds) {
 int Run(const Settings& settings) {
   probe::XvfbServer server;
   probe::ScreenWatch screen(server.Display());
+  std::optional<probe::SessionBus> bus;
   probe::ProgramRun run = probe::StartAndWaitForFrame(
-      screen, server.Display(), {}, settings.program,
+      screen, server.Display(), {probe::SessionBusVariable(settings.session_bus, bus)},
+      settings.program,
       std::chrono::milliseconds(settings.timeout_ms), settings.show_output);
   probe::ChildProcess& program = *run.process;
 
@@ -112,7 +117,9 @@ int Run(const Settings& settings) {
   const double ticks = per_second(program_before.ticks_ns, program_after.ticks_ns);
   const double server_exact = per_second(server_before.run_ns, server_after.run_ns);
 
-  std::printf("CPU probe on Xvfb %s: %s for %.1f s, %d ms after %s\n", server.Display().c_str(),
+  std::printf("CPU probe on Xvfb %s, %s: %s for %.1f s, %d ms after %s\n",
+              server.Display().c_str(),
+              settings.session_bus ? "on a private session bus" : "with no session bus",
               settings.program.c_str(), wall_s, settings.settle_ms,
               settings.click ? "the click" : "the first frame");
   if (click_repainted)
@@ -123,6 +130,7 @@ int Run(const Settings& settings) {
               ticks);
   std::printf("  Xvfb CPU      %8.3f ms per second\n", server_exact);
   if (settings.key_values) {
+    std::printf("session_bus=%s\n", settings.session_bus ? "private" : "none");
     std::printf("program_cpu_ms_per_s=%.4f\n", exact);
     std::printf("program_cpu_ticks_ms_per_s=%.4f\n", ticks);
     std::printf("server_cpu_ms_per_s=%.4f\n", server_exact);

@@ -35,7 +35,6 @@ struct Settings : probe::RunOptions {
   Settings() : RunOptions{.settle_ms = 200} {}
   int rounds = 15;
   int warm_up = 2;
-  bool session_bus = true;
   std::string subject;
   std::string reference;
 };
@@ -87,8 +86,6 @@ bool Parse(int argc, char* argv[], Settings& settings) {
       settings.warm_up = std::atoi(argv[++k]);
     else if (probe::TakeRunOption(argc, argv, k, settings))
       continue;
-    else if (arg == "--no-session-bus")
-      settings.session_bus = false;
     else if (!arg.empty() && arg[0] != '-')
       programs.push_back(arg);
     else
@@ -195,15 +192,8 @@ int Run(const Settings& settings) {
   probe::XvfbServer server;
   probe::ScreenWatch screen(server.Display());
   std::optional<probe::SessionBus> bus;
-  std::vector<std::string> environment;
-  if (settings.session_bus) {
-    bus.emplace();
-    environment.push_back("DBUS_SESSION_BUS_ADDRESS=" + bus->Address());
-  } else {
-    // An address the library cannot open: no bus, and none launched. The
-    // game does the same for itself where it finds no bus.
-    environment.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
-  }
+  const std::vector<std::string> environment = {
+      probe::SessionBusVariable(settings.session_bus, bus)};
   const auto measure = [&](const std::string& program) {
     return MeasureOnce(screen, server.Display(), environment, program, settings);
   };

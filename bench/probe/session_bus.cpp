@@ -18,4 +18,10 @@ SessionBus::~SessionBus() {
   daemon_->Stop(SIGTERM, std::chrono::milliseconds(2000));
 }
 
+std::string SessionBusVariable(bool private_bus, std::optional<SessionBus>& bus) {
+  if (!private_bus) return "DBUS_SESSION_BUS_ADDRESS=disabled:";
+  bus.emplace();
+  return "DBUS_SESSION_BUS_ADDRESS=" + bus->Address();
+}
+
 }  // namespace probe

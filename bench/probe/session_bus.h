@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "child_process.h"
@@ -22,5 +23,12 @@ class SessionBus {
   std::unique_ptr<ChildProcess> daemon_;
   std::string address_;
 };
+
+// The session bus that a probe's programs run on, named in their
+// environment: a private bus, started here and kept in `bus`, or an address
+// that no D-Bus library can open, so that there is no bus and none is
+// launched (libdbus would otherwise autolaunch a daemon that outlives the
+// run wherever dbus-x11 is installed).
+std::string SessionBusVariable(bool private_bus, std::optional<SessionBus>& bus);
 
 }  // namespace probe
