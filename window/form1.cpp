@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "board_view.h"
+#include "control_designs.h"
 #include "control_names.h"
 #include "palette_view.h"
 #include "quiet_accessibility.h"
@@ -14,9 +15,9 @@ namespace irotsumi {
 
 Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep), clock_(this) {
   setObjectName(QString::fromLatin1(controls::Window));
-  setWindowTitle(QStringLiteral("tesserinギャラリー\u3000イロツミＫＲ45TV"));
+  setWindowTitle(QString::fromUtf8(design::WindowCaption));
   // Every control keeps its place, so the window keeps its size.
-  setFixedSize(617, 657);
+  setFixedSize(design::WindowSize);
   move(105, 99);
   // The window keeps the keyboard focus itself until the player clicks
   // into a box: a box with the focus blinks its cursor, which would cost

@@ -15,6 +15,9 @@ class QPushButton;
 
 namespace irotsumi {
 
+namespace design {
+struct TextBox;
+}
 class BoardView;
 class PaletteView;
 
@@ -51,7 +54,7 @@ class Form1 final : public QWidget {
   void CreateButtons();
   void CreatePicture();
   void BindEvents();
-  QLineEdit* CreateTextBox(const char* name, QRect geometry, TextFont font, BoundText& binding);
+  QLineEdit* CreateTextBox(const design::TextBox& design, BoundText& binding);
 
   // Which kind of operation has run, as far as the clock cares.
   enum class After { Operation, SetUp };

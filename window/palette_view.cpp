@@ -31,6 +31,10 @@ PaletteView::PaletteView(const FormModel& start, QWidget* parent)
   setGeometry(Area);
 }
 
+QRect PaletteView::BoxInWindowRect(PaletteSlot slot) {
+  return BoxInWindow(slot);
+}
+
 QRect PaletteView::BoxRect(PaletteSlot slot) {
   return BoxInWindow(slot).translated(-Area.topLeft());
 }

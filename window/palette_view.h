@@ -22,8 +22,9 @@ class PaletteView final : public QWidget {
 
   ColourValue ColourShown(PaletteSlot slot) const { return shown_[slot]; }
 
-  // A box, in palette coordinates.
+  // A box, in palette coordinates, and in the window's.
   static QRect BoxRect(PaletteSlot slot);
+  static QRect BoxInWindowRect(PaletteSlot slot);
   std::optional<PaletteSlot> SlotAt(QPoint point) const;
 
   // A press and click on `slot` (the accessible press action).
