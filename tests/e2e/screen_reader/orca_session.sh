@@ -1,7 +1,8 @@
 # A desktop session of our own with a real screen reader: Xvfb, a private
 # session bus, a window manager for the focus, speech-dispatcher speaking
 # through espeak-ng into a silent ALSA device, and Orca writing what it says
-# to its debug log. Source it after x_session.sh; set GAME first.
+# to its debug log. Source it after x_session.sh; set GAME and
+# SCREEN_READER_DIR (where orca-customizations.py is) first.
 #
 # Every process of the session carries SESSION_MARK in its environment (the
 # bus's activated services and Orca's speech server inherit it), so the
@@ -53,6 +54,9 @@ prepare_home() {
   cp "$SCREEN_READER_DIR/orca-customizations.py" "$XDG_DATA_HOME/orca/"
 }
 
+# A bus of the session's own, even inside one that dbus-run-session gave:
+# started after the private home is made, what it starts (the
+# accessibility bus, dconf) keeps its files there and carries SESSION_MARK.
 start_session_bus() {
   dbus-daemon --session --nofork --nopidfile --address="unix:path=$WORK/bus" \
     >"$WORK/dbus.log" 2>&1 &

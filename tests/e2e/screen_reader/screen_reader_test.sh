@@ -5,34 +5,58 @@
 # (the keypad keys), the rest of the board filled with the mouse. What Orca
 # says is read from its debug log; every outcome must be spoken.
 #
+# Orca will not start while another Orca of the same user runs anywhere on
+# the machine, so the whole session runs apart from the user who runs the
+# test (../own_session.sh): as `nobody` when that is root, and otherwise
+# where it sees no process but its own.
+#
 # Usage: screen_reader_test.sh path/to/irotsumi path/to/x_tool
+# With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
 set -uo pipefail
 
-GAME=$1
-X_TOOL=$2
-SCREEN_READER_DIR=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=../x_session.sh
-source "$SCREEN_READER_DIR/../x_session.sh"
-# shellcheck source=orca_session.sh
-source "$SCREEN_READER_DIR/orca_session.sh"
-finish() {
-  if [[ -s "$ORCA_LOG" ]]; then
-    echo "--- what Orca said:"
-    speech_since 0
-    # A copy of the whole log for a closer look, where one is asked for.
-    [[ -n "${ORCA_LOG_COPY:-}" ]] && cp "$ORCA_LOG" "$ORCA_LOG_COPY"
-  fi
-  stop_session
-  cleanup
-}
-trap finish EXIT
-
-for tool in orca speech-dispatcher openbox dbus-daemon gsettings xwininfo; do
+for tool in orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings xwininfo; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed; tools/test installs it"
     exit 77
   fi
 done
+
+if [[ ${1-} != --in-session ]]; then
+  HERE=$(cd "$(dirname "$0")" && pwd)
+  # shellcheck source=../own_session.sh
+  source "$HERE/../own_session.sh"
+  status=0
+  # 840 s: under ctest's 900, so that the session is ended in order.
+  run_in_session --own-processes --seconds 840 "$0" "$1" "$2" "$HERE/../x_session.sh" \
+    "$HERE/../control_places.sh" "$HERE/orca_session.sh" "$HERE/orca-customizations.py" ||
+    status=$?
+  if [[ -n ${ORCA_LOG_COPY:-} && -f "$WORK/home/orca.log" ]]; then
+    cp "$WORK/home/orca.log" "$ORCA_LOG_COPY"
+  fi
+  exit "$status"
+fi
+
+# --- Inside the session: everything the test needs is in $BIN -------------
+SESSION_WORK=$2
+BIN=$SESSION_WORK/bin
+GAME=$BIN/irotsumi
+X_TOOL=$BIN/x_tool
+SCREEN_READER_DIR=$BIN
+# shellcheck source=../x_session.sh
+source "$BIN/x_session.sh"
+# shellcheck source=orca_session.sh
+source "$BIN/orca_session.sh"
+finish() {
+  if [[ -s "$ORCA_LOG" ]]; then
+    echo "--- what Orca said:"
+    speech_since 0
+    # The whole log, for the outside to keep where it is asked for.
+    cp "$ORCA_LOG" "$SESSION_WORK/home/orca.log"
+  fi
+  stop_session
+  cleanup
+}
+trap finish EXIT
 
 failures=0
 check() { # description, then a command that must succeed

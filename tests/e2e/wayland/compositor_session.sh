@@ -1,62 +1,14 @@
 # Shared by the tests under real Wayland compositors. Source it from a test
-# script that is run twice: first as itself (outside), which prepares a
-# work folder and starts the script again inside a session of its own;
-# then with --in-session as the first argument, inside that session.
-#
-# Outside: run_in_session FILE... copies the script and FILEs into the work
-# folder and runs the script as an unprivileged user (compositors refuse or
-# misbehave as root: when the test runs as root it takes `nobody`) on a
-# private session bus, with a home and runtime folder of its own.
-# Inside: the helpers below start compositors and games, and every process
-# started is ended by the EXIT trap.
+# script that is run twice: first as itself (outside), which starts the
+# script again inside a session of its own (../own_session.sh: as an
+# unprivileged user, on a private session bus, with a home and runtime
+# folder of its own); then with --in-session as the first argument, inside
+# that session. Inside, the helpers below start compositors and games, and
+# every process started is ended by the EXIT trap.
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
-}
-
-# --- Outside -----------------------------------------------------------------
-
-run_in_session() {
-  local script=$1
-  shift
-  WORK=$(mktemp -d /tmp/irotsumi-wayland.XXXXXX)
-  [[ -n ${KEEP_WORK-} ]] || trap 'rm -rf "$WORK"' EXIT
-  chmod 755 "$WORK"
-  mkdir -p "$WORK/bin" "$WORK/home" "$WORK/runtime"
-  cp "$script" "${BASH_SOURCE[0]}" "$@" "$WORK/bin/"
-  chmod -R a+rX "$WORK/bin"
-  chmod 700 "$WORK/runtime"
-
-  local as_user=()
-  if [[ $(id -u) -eq 0 ]]; then
-    chown nobody:nogroup "$WORK/home" "$WORK/runtime"
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-  fi
-  # mutter's Xwayland puts its sockets there, and stops where the folder
-  # is missing or not writable by all.
-  if [[ ! -d /tmp/.X11-unix ]]; then
-    mkdir -p /tmp/.X11-unix && chmod 1777 /tmp/.X11-unix
-  fi
-  [[ $(stat -c %a /tmp/.X11-unix) == 1777 ]] ||
-    fail "/tmp/.X11-unix has mode $(stat -c %a /tmp/.X11-unix), not 1777"
-
-  # LeakSanitizer's options as the test was given them, with the
-  # suppressions file copied where the session's user can read it.
-  local lsan_options=${LSAN_OPTIONS:-}
-  if [[ $lsan_options =~ suppressions=([^:]+) ]]; then
-    cp "${BASH_REMATCH[1]}" "$WORK/bin/lsan.supp"
-    chmod a+r "$WORK/bin/lsan.supp"
-    lsan_options=${lsan_options/"${BASH_REMATCH[1]}"/"$WORK/bin/lsan.supp"}
-  fi
-
-  local status=0
-  timeout 600 "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$WORK/home" \
-    XDG_RUNTIME_DIR="$WORK/runtime" LANG=C.UTF-8 \
-    ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
-    LSAN_OPTIONS="$lsan_options" \
-    dbus-run-session -- bash "$WORK/bin/$(basename "$script")" --in-session "$WORK" || status=$?
-  exit "$status"
 }
 
 # Both steps, from the top of a test script run with the game and x_tool:
@@ -66,7 +18,10 @@ enter_session() {
   local script=$1 here
   here=$(dirname "${BASH_SOURCE[0]}")
   if [[ "${2-}" != --in-session ]]; then
-    run_in_session "$script" "$2" "$3" "$here/accessible_game.py"
+    # shellcheck source=../own_session.sh
+    source "$here/../own_session.sh"
+    run_in_session "$script" "$2" "$3" "${BASH_SOURCE[0]}" "$here/accessible_game.py"
+    exit
   fi
   in_session "$3"
 }
