@@ -8,6 +8,7 @@
 
 #include "blank_caption_label.h"
 #include "board_view.h"
+#include "coloured_button.h"
 #include "control_names.h"
 #include "form1.h"
 #include "layout_colours.h"
@@ -150,22 +151,22 @@ void Form1::CreateTextBoxes() {
 
 void Form1::CreateButtons() {
   // The buttons keep the window's default font.
-  const auto button = [this](const char* name, const char* caption, QRect geometry) {
-    auto* created = new QPushButton(QString::fromUtf8(caption), this);
-    created->setObjectName(QString::fromLatin1(name));
-    created->setGeometry(geometry);
-    return created;
+  const auto place = [](QPushButton* button, const char* name, QRect geometry) {
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    return button;
+  };
+  const auto button = [this, place](const char* name, const char* caption, QRect geometry) {
+    return place(new QPushButton(QString::fromUtf8(caption), this), name, geometry);
   };
   stepUp_ = button(controls::StepUpButton, "▲", TwipsRect(7440, 600, 375, 375));
   stepDown_ = button(controls::StepDownButton, "▼", TwipsRect(7440, 960, 375, 375));
-  setUp_ = button(controls::SetUpButton, "問題セット", TwipsRect(8040, 600, 1095, 615));
+  // The set-up button is red, with a caption that reads well on it.
+  setUp_ = place(new ColouredButton(QStringLiteral("問題セット"),
+                                    ToQColor(colours::Red, palette()), this),
+                 controls::SetUpButton, TwipsRect(8040, 600, 1095, 615));
   showAnswers_ =
       button(controls::ShowAnswersButton, "解答を見る", TwipsRect(8040, 1320, 1095, 615));
-
-  // The set-up button is red; the window's style paints the button colour.
-  QPalette red = setUp_->palette();
-  red.setColor(QPalette::Button, ToQColor(colours::Red, red));
-  setUp_->setPalette(red);
 }
 
 void Form1::CreatePicture() {
