@@ -15,19 +15,8 @@ double ContrastRatio(const QColor& a, const QColor& b);
 // The least contrast at which body text reads well.
 inline constexpr double ReadableContrast = 4.5;
 
-// The darkest and the lightest luminance of a painted area, such as a
-// shaded button face.
-struct LuminanceRange {
-  double darkest;
-  double lightest;
-};
-
-// The least contrast of a text colour with any point of the area.
-double WorstContrast(const QColor& text, LuminanceRange area);
-
-// The caption colour for text on the area: the window system's own where
-// it reads well everywhere on it, else black or white, whichever reads
-// better.
-QColor ReadableCaption(const QColor& systemText, LuminanceRange area);
+// The colour for text on `background`: the window system's own where it
+// reads well there, else black or white, whichever reads better.
+QColor ReadableText(const QColor& systemText, const QColor& background);
 
 }  // namespace irotsumi

@@ -161,10 +161,11 @@ void Form1::CreateButtons() {
   };
   stepUp_ = button(controls::StepUpButton, "▲", TwipsRect(7440, 600, 375, 375));
   stepDown_ = button(controls::StepDownButton, "▼", TwipsRect(7440, 960, 375, 375));
-  // The set-up button is red, with a caption that reads well on it.
-  setUp_ = place(new ColouredButton(QStringLiteral("問題セット"),
-                                    ToQColor(colours::Red, palette()), this),
-                 controls::SetUpButton, TwipsRect(8040, 600, 1095, 615));
+  // The set-up button is red, with a caption that reads well on it. Only a
+  // dark caption does, and Fusion paints the red lighter, which helps it.
+  setUp_ = place(
+      new ColouredButton(QStringLiteral("問題セット"), ToQColor(colours::Red, palette()), this),
+      controls::SetUpButton, TwipsRect(8040, 600, 1095, 615));
   showAnswers_ =
       button(controls::ShowAnswersButton, "解答を見る", TwipsRect(8040, 1320, 1095, 615));
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QList>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -29,7 +30,8 @@ TEST(Contrast, RatiosAsWcagGivesThem) {
       {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},  // the grey just short of 4.5
       {QColor(0xFF, 0x00, 0x00), Qt::white, 4.00},
       {QColor(0x00, 0x00, 0xFF), Qt::white, 8.59},
-      {QColor(0xFC, 0xF5, 0xF5), QColor(0xFF, 0x85, 0x85), 2.18},  // Breeze Dark's, once
+      // The set-up button's caption under Breeze Dark, as it was.
+      {QColor(0xFC, 0xF5, 0xF5), QColor(0xFF, 0x85, 0x85), 2.18},
   };
   for (const auto& [a, b, ratio] : pairs) {
     EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.01) << a.name().toStdString();
@@ -37,27 +39,22 @@ TEST(Contrast, RatiosAsWcagGivesThem) {
   }
 }
 
-TEST(Contrast, CaptionKeepsTheSystemColourOnlyWhereItReadsOnTheWholeFace) {
-  const LuminanceRange lightRed{RelativeLuminance(QColor(0xFA, 0x5D, 0x5D)),
-                                RelativeLuminance(QColor(0xFF, 0x9A, 0x9A))};
-  const LuminanceRange darkRed{RelativeLuminance(QColor(0x60, 0, 0)),
-                               RelativeLuminance(QColor(0x80, 0, 0))};
-  const QColor navy(0x10, 0x10, 0x4A), light(0xFC, 0xFC, 0xFC), grey(0x80, 0x80, 0x80);
+TEST(Contrast, TextKeepsTheSystemColourOnlyWhereItReads) {
+  const QColor red(0xFF, 0, 0), darkRed(0x80, 0, 0);
+  const QColor blueBlack(0x0A, 0x0A, 0x28), navy(0x10, 0x10, 0x4A), light(0xFC, 0xFC, 0xFC);
   const struct {
     const char* what;
-    QColor system;
-    LuminanceRange face;
-    QColor caption;
+    QColor system, background, text;
   } cases[] = {
-      {"dark text on light red", navy, lightRed, navy},
-      {"light text on light red", light, lightRed, Qt::black},
+      {"blue-black on red", blueBlack, red, blueBlack},
+      {"navy falls just short on red", navy, red, Qt::black},
+      {"light text on red", light, red, Qt::black},
       {"light text on dark red", light, darkRed, light},
-      {"dark text on dark red", navy, darkRed, Qt::white},
-      {"grey reads on neither", grey, lightRed, Qt::black},
-      {"text as light as part of the face", QColor(0xFF, 0x80, 0x80), lightRed, Qt::black},
+      {"navy on dark red", navy, darkRed, Qt::white},
+      {"grey reads on neither", QColor(0x80, 0x80, 0x80), red, Qt::black},
   };
-  for (const auto& [what, system, face, caption] : cases)
-    EXPECT_EQ(ReadableCaption(system, face), caption) << what;
+  for (const auto& [what, system, background, text] : cases)
+    EXPECT_EQ(ReadableText(system, background), text) << what;
 }
 
 // Breeze Dark's colours, as KDE's platform theme hands them to the game.
@@ -71,11 +68,11 @@ QPalette BreezeDark() {
   return dark;
 }
 
-// A light scheme whose button text is dark blue rather than black.
-QPalette NavyButtonText(const QPalette& light) {
-  QPalette navy = light;
-  navy.setColor(QPalette::ButtonText, QColor(0x10, 0x10, 0x4A));
-  return navy;
+// A light scheme whose button text is blue-black rather than black.
+QPalette BlueBlackButtonText(const QPalette& light) {
+  QPalette blueBlack = light;
+  blueBlack.setColor(QPalette::ButtonText, QColor(0x0A, 0x0A, 0x28));
+  return blueBlack;
 }
 
 // The caption as painted: its strongest ink, and how that ink contrasts
@@ -89,21 +86,20 @@ PaintedCaption ReadCaption(const QImage& shot, const QPushButton& button) {
   const QRect box = button.geometry();
   QRect caption(QPoint(), button.fontMetrics().size(0, button.text()));
   caption.moveCenter(box.center());
-  LuminanceRange face{1.0, 0.0};
+  QList<QColor> face;  // the colours the style shades the face with
   for (int y = caption.top(); y <= caption.bottom(); ++y) {
     for (int x = box.left() + 3; x <= box.right() - 3; ++x) {
       if (x >= caption.left() - 1 && x <= caption.right() + 1) continue;
-      const double luminance = RelativeLuminance(shot.pixelColor(x, y));
-      face.darkest = std::min(face.darkest, luminance);
-      face.lightest = std::max(face.lightest, luminance);
+      if (!face.contains(shot.pixelColor(x, y))) face.append(shot.pixelColor(x, y));
     }
   }
   PaintedCaption read{{}, 0.0};
   for (int y = caption.top(); y <= caption.bottom(); ++y) {
     for (int x = caption.left(); x <= caption.right(); ++x) {
-      const QColor pixel = shot.pixelColor(x, y);
-      const double contrast = WorstContrast(pixel, face);
-      if (contrast > read.contrast) read = {pixel, contrast};
+      const QColor ink = shot.pixelColor(x, y);
+      double contrast = 21.0;
+      for (const QColor& shade : face) contrast = std::min(contrast, ContrastRatio(ink, shade));
+      if (contrast > read.contrast) read = {ink, contrast};
     }
   }
   return read;
@@ -145,7 +141,7 @@ TEST_F(CaptionContrastTest, ReadsWellInEachSchemeAndKeepsAReadableSystemColour) 
     bool systemColourKept;
   } schemes[] = {
       {"the default light scheme", systemColours_, true},
-      {"a light scheme with dark blue button text", NavyButtonText(systemColours_), true},
+      {"a light scheme with blue-black button text", BlueBlackButtonText(systemColours_), true},
       {"Breeze Dark", BreezeDark(), false},
   };
   for (const auto& [scheme, colours, systemColourKept] : schemes) {
@@ -165,8 +161,8 @@ TEST_F(CaptionContrastTest, FollowsTheSystemColoursWhileTheWindowIsOpen) {
   EXPECT_EQ(SetUp().palette().color(QPalette::ButtonText), QColor(Qt::black));
   EXPECT_GE(Read().contrast, ReadableContrast);
 
-  UseScheme(NavyButtonText(systemColours_));
-  EXPECT_EQ(SetUp().palette().color(QPalette::ButtonText), QColor(0x10, 0x10, 0x4A));
+  UseScheme(BlueBlackButtonText(systemColours_));
+  EXPECT_EQ(SetUp().palette().color(QPalette::ButtonText), QColor(0x0A, 0x0A, 0x28));
   EXPECT_GE(Read().contrast, ReadableContrast);
 }
 
