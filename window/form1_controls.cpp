@@ -7,6 +7,7 @@
 
 #include "blank_caption_label.h"
 #include "board_view.h"
+#include "coloured_button.h"
 #include "control_designs.h"
 #include "control_names.h"
 #include "form1.h"
@@ -85,21 +86,22 @@ void Form1::CreateTextBoxes() {
 
 void Form1::CreateButtons() {
   // The buttons keep the window's default font.
-  const auto button = [this](const design::Button& design) {
-    auto* created = new QPushButton(QString::fromUtf8(design.caption), this);
-    created->setObjectName(QString::fromLatin1(design.name));
-    created->setGeometry(design.geometry);
-    return created;
+  const auto place = [](QPushButton* button, const design::Button& design) {
+    button->setObjectName(QString::fromLatin1(design.name));
+    button->setGeometry(design.geometry);
+    return button;
+  };
+  const auto button = [this, place](const design::Button& design) {
+    return place(new QPushButton(QString::fromUtf8(design.caption), this), design);
   };
   stepUp_ = button(design::StepUpButton);
   stepDown_ = button(design::StepDownButton);
-  setUp_ = button(design::SetUpButton);
+  // The set-up button is red, with a caption that reads well on it. Only a
+  // dark caption does, and Fusion paints the red lighter, which helps it.
+  setUp_ = place(new ColouredButton(QString::fromUtf8(design::SetUpButton.caption),
+                                    ToQColor(colours::Red, palette()), this),
+                 design::SetUpButton);
   showAnswers_ = button(design::ShowAnswersButton);
-
-  // The set-up button is red; the window's style paints the button colour.
-  QPalette red = setUp_->palette();
-  red.setColor(QPalette::Button, ToQColor(colours::Red, red));
-  setUp_->setPalette(red);
 }
 
 void Form1::CreatePicture() {

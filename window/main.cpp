@@ -10,8 +10,9 @@
 // Qt reads options of its own from the command line (a caption, a style
 // sheet, a geometry, the text direction), so the application gets the
 // program's name alone; Qt's environment variables still choose the
-// platform where the player sets one. Qt keeps the argument list for the
-// application's lifetime.
+// platform where the player sets one. The name is also the window's X11
+// resource name, by which the desktop entry (StartupWMClass) finds it. Qt
+// keeps the argument list for the application's lifetime.
 int main(int /*argc*/, char* /*argv*/[]) {
   static char name[] = "irotsumi";
   static char* arguments[] = {name, nullptr};
