@@ -3,9 +3,11 @@
 # work folder and starts the script again inside a session of its own;
 # then with --in-session as the first argument, inside that session.
 #
-# Outside: run_in_session FILE... copies the script and FILEs into the work
-# folder and runs the script as an unprivileged user (compositors refuse or
-# misbehave as root: when the test runs as root it takes `nobody`) on a
+# Outside: run_in_session SCRIPT GAME MODULE FILE... copies the script, the
+# game and FILEs into the work folder's bin/, and the game's Wayland module
+# to the place beside the game where the build put it (where the game looks
+# for it), and runs the script as an unprivileged user (compositors refuse
+# or misbehave as root: when the test runs as root it takes `nobody`) on a
 # private session bus, with a home and runtime folder of its own.
 # Inside: the helpers below start compositors and games, and every process
 # started is ended by the EXIT trap.
@@ -18,14 +20,19 @@ fail() {
 # --- Outside -----------------------------------------------------------------
 
 run_in_session() {
-  local script=$1
-  shift
+  local script=$1 game=$2 module=$3
+  shift 3
   WORK=$(mktemp -d /tmp/irotsumi-wayland.XXXXXX)
   [[ -n ${KEEP_WORK-} ]] || trap 'rm -rf "$WORK"' EXIT
   chmod 755 "$WORK"
   mkdir -p "$WORK/bin" "$WORK/home" "$WORK/runtime"
-  cp "$script" "${BASH_SOURCE[0]}" "$@" "$WORK/bin/"
-  chmod -R a+rX "$WORK/bin"
+  cp "$script" "${BASH_SOURCE[0]}" "$game" "$@" "$WORK/bin/"
+  local module_place
+  module_place=$(realpath -m "$WORK/bin/$(realpath --relative-to="$(dirname "$game")" "$module")")
+  [[ $module_place == "$WORK"/* ]] || fail "the module's place $module_place is outside $WORK"
+  mkdir -p "$(dirname "$module_place")"
+  cp "$module" "$module_place"
+  chmod -R a+rX "$WORK"
   chmod 700 "$WORK/runtime"
 
   local as_user=()
@@ -59,14 +66,15 @@ run_in_session() {
   exit "$status"
 }
 
-# Both steps, from the top of a test script run with the game and x_tool:
-# enter_session "$0" "$@". Outside, it starts the script again in a session
-# and ends with its status; inside, it sets the session up and returns.
+# Both steps, from the top of a test script run with the game, x_tool and
+# the game's Wayland module: enter_session "$0" "$@". Outside, it starts the
+# script again in a session and ends with its status; inside, it sets the
+# session up and returns.
 enter_session() {
   local script=$1 here
   here=$(dirname "${BASH_SOURCE[0]}")
   if [[ "${2-}" != --in-session ]]; then
-    run_in_session "$script" "$2" "$3" "$here/accessible_game.py"
+    run_in_session "$script" "$2" "$4" "$3" "$here/accessible_game.py"
   fi
   in_session "$3"
 }
@@ -112,6 +120,11 @@ stop_game() {
 $(grep -v '^\[' "$LOGS/$GAME_LOG" | tail -n 30)"
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null || true
+}
+
+# The game started last has loaded its Wayland module (from beside it).
+module_loaded() {
+  grep -qE '/irotsumi-wayland\.so$' "/proc/$GAME_PID/maps"
 }
 
 # The game's accessible window, driven through AT-SPI.
