@@ -13,8 +13,9 @@
 
 namespace {
 
-// The module built beside this benchmark, loaded and unloaded again: with
-// nothing else holding them, its libraries go with it each time.
+// The module built beside this benchmark, loaded as the game loads it, and
+// unloaded again untimed: with nothing else holding them, its libraries go
+// with it each time, so each load maps and binds them anew.
 void ModuleLoad(benchmark::State& state) {
   for (auto _ : state) {
     void* module = dlopen(IROTSUMI_WAYLAND_MODULE_FILE, RTLD_NOW | RTLD_LOCAL);
@@ -22,7 +23,9 @@ void ModuleLoad(benchmark::State& state) {
       state.SkipWithError(dlerror());
       break;
     }
+    state.PauseTiming();
     dlclose(module);
+    state.ResumeTiming();
   }
 }
 BENCHMARK(ModuleLoad)->Unit(benchmark::kMicrosecond);
