@@ -6,15 +6,21 @@
 #include <system_error>
 
 namespace irotsumi {
+namespace {
 
-std::string WaylandModuleBeside(const std::string& program) {
-  const std::filesystem::path path(program);
-  if (!path.is_absolute() || !path.has_parent_path()) return {};
-  return (path.parent_path() / IROTSUMI_WAYLAND_MODULE_FROM_PROGRAM).lexically_normal().string();
+// Where the module stands: IROTSUMI_WAYLAND_MODULE_FROM_PROGRAM from the
+// folder of `program`, the program's real path. Empty where `program` is no
+// absolute path.
+std::string WaylandModuleBeside(const std::filesystem::path& program) {
+  if (!program.is_absolute() || !program.has_parent_path()) return {};
+  return (program.parent_path() / IROTSUMI_WAYLAND_MODULE_FROM_PROGRAM).lexically_normal().string();
 }
 
+}  // namespace
+
 const WaylandModule* LoadWaylandModule(const std::string& path) {
-  // An absolute path alone: a bare name would let LD_LIBRARY_PATH choose.
+  // An absolute path alone: a bare name would be looked for along
+  // LD_LIBRARY_PATH, a relative one in the current folder.
   if (path.empty() || path.front() != '/') return nullptr;
   void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (module == nullptr) return nullptr;
@@ -33,7 +39,7 @@ const WaylandModule* ThisProgramsWaylandModule() {
   static const WaylandModule* const module = [] {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? nullptr : LoadWaylandModule(WaylandModuleBeside(program.string()));
+    return error ? nullptr : LoadWaylandModule(WaylandModuleBeside(program));
   }();
   return module;
 }

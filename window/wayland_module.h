@@ -11,11 +11,6 @@ namespace irotsumi {
 // it only where Wayland is wanted: loading it maps libwayland-client.
 const WaylandModule* ThisProgramsWaylandModule();
 
-// Where the module stands: IROTSUMI_WAYLAND_MODULE_FROM_PROGRAM from the
-// folder of `program`, the program's real path. Empty where `program` is no
-// absolute path.
-std::string WaylandModuleBeside(const std::string& program);
-
 // Loads the module at `path`, which must be absolute; null where it does
 // not load or is no module of this build's.
 const WaylandModule* LoadWaylandModule(const std::string& path);
