@@ -2,21 +2,27 @@
 
 #include <QApplication>
 
-#include "wayland_bell.h"
+#include "wayland_module.h"
 #include "wayland_native.h"
 
 namespace irotsumi {
 
 QtBeep::QtBeep() {
-  if (wl_display* display = ToolkitWaylandDisplay()) wayland_bell_ = std::make_unique<WaylandBell>(display);
+  // The module is loaded only where the toolkit runs on Wayland.
+  wl_display* display = ToolkitWaylandDisplay();
+  if (display == nullptr) return;
+  wayland_ = ThisProgramsWaylandModule();
+  if (wayland_ != nullptr) wayland_bell_ = wayland_->open_bell(display);
 }
 
-QtBeep::~QtBeep() = default;
+QtBeep::~QtBeep() {
+  if (wayland_bell_ != nullptr) wayland_->close_bell(wayland_bell_);
+}
 
 void QtBeep::Beep() {
   if (wayland_bell_ != nullptr) {
     wl_surface* surface = window_.isNull() ? nullptr : WaylandSurfaceOf(*window_);
-    if (wayland_bell_->Ring(surface)) return;
+    if (wayland_->ring_bell(wayland_bell_, surface)) return;
   }
   QApplication::beep();
 }

@@ -2,21 +2,25 @@
 
 #include <QPointer>
 #include <QWidget>
-#include <memory>
 
 #include "rules/beep_service.h"
 
 namespace irotsumi {
 
-class WaylandBell;
+struct WaylandModule;
+struct WaylandModuleBell;
 
 // The window system's alert sound; it does not wait for the sound to end.
 // On Wayland, where the toolkit has no bell of its own, the compositor's
-// bell rings for the game's window. Create it after the application.
+// bell rings for the game's window, through the program's Wayland module;
+// without the module, or where the compositor has no bell, the toolkit's
+// beep sounds. Create it after the application.
 class QtBeep final : public BeepService {
  public:
   QtBeep();
   ~QtBeep() override;
+  QtBeep(const QtBeep&) = delete;
+  QtBeep& operator=(const QtBeep&) = delete;
 
   // The window the alert is about.
   void RingFor(QWidget& window) { window_ = &window; }
@@ -24,7 +28,8 @@ class QtBeep final : public BeepService {
   void Beep() override;
 
  private:
-  std::unique_ptr<WaylandBell> wayland_bell_;
+  const WaylandModule* wayland_ = nullptr;
+  WaylandModuleBell* wayland_bell_ = nullptr;
   QPointer<QWidget> window_;
 };
 

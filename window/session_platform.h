@@ -21,14 +21,13 @@ SessionEnvironment ReadSessionEnvironment();
 // takes no connection meant for the toolkit.
 bool BellDecidesPlatform(const SessionEnvironment& environment);
 
-// One look at the compositor's globals: connect, one roundtrip, disconnect.
-// False also where the compositor cannot be reached.
-bool CompositorOffersBell();
-
 // In a Wayland session whose compositor has no bell, the game runs on X11
 // (XWayland), whose bell the desktop sounds; where no X server answers, the
-// toolkit still falls back to Wayland. Call before the QApplication is
-// created; it sets QT_QPA_PLATFORM in this process alone.
+// toolkit still falls back to Wayland. The compositor is looked at through
+// the program's Wayland module, loaded here only where the bell decides;
+// without the module the game takes X11 as for a compositor with no bell.
+// Call before the QApplication is created; it sets QT_QPA_PLATFORM in this
+// process alone.
 void PreferX11WhereWaylandHasNoBell();
 
 }  // namespace irotsumi

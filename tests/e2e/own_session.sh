@@ -22,16 +22,21 @@ fail() {
 # that the script still ends what it started). Returns its status; $WORK is
 # removed on exit unless KEEP_WORK is set.
 #
+# --module GAME MODULE: GAME (one of the FILEs) loads MODULE, its Wayland
+# module, from a place relative to its own; the module is copied to that
+# place beside GAME's copy.
+#
 # --own-processes: run as any other user than root, the script runs as that
 # user but sees only its own processes (a user and process namespace of its
 # own, where the kernel allows them), so that a program that looks for
 # other copies of itself of the same user finds none; when the script ends,
 # the kernel ends whatever it left running.
 run_in_session() {
-  local own_processes='' seconds=600
+  local own_processes='' seconds=600 game='' module=''
   while [[ $1 == --* ]]; do
     case $1 in
       --own-processes) own_processes=yes ;;
+      --module) game=$2 module=$3; shift 2 ;;
       --seconds) seconds=$2; shift ;;
       *) fail "run_in_session: no option $1" ;;
     esac
@@ -44,6 +49,13 @@ run_in_session() {
   if ! { chmod 755 "$WORK" && mkdir -p "$WORK/bin" "$WORK/home" "$WORK/runtime" &&
     cp "$script" "$@" "$WORK/bin/" && chmod -R a+rX "$WORK/bin" && chmod 700 "$WORK/runtime"; }; then
     fail "could not prepare $WORK"
+  fi
+  if [[ -n $module ]]; then
+    local module_place
+    module_place=$(realpath -m "$WORK/bin/$(realpath -m --relative-to="$(dirname "$game")" "$module")")
+    [[ $module_place == "$WORK"/* ]] || fail "the module's place $module_place is outside $WORK"
+    mkdir -p "$(dirname "$module_place")" && cp "$module" "$module_place" &&
+      chmod -R a+rX "$WORK" && chmod 700 "$WORK/runtime" || fail "could not copy $module"
   fi
 
   local as_user=()

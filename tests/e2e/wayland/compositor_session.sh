@@ -11,16 +11,18 @@ fail() {
   exit 1
 }
 
-# Both steps, from the top of a test script run with the game and x_tool:
-# enter_session "$0" "$@". Outside, it starts the script again in a session
-# and ends with its status; inside, it sets the session up and returns.
+# Both steps, from the top of a test script run with the game, x_tool and
+# the game's Wayland module: enter_session "$0" "$@". Outside, it starts the
+# script again in a session and ends with its status; inside, it sets the
+# session up and returns.
 enter_session() {
   local script=$1 here
   here=$(dirname "${BASH_SOURCE[0]}")
   if [[ "${2-}" != --in-session ]]; then
     # shellcheck source=../own_session.sh
     source "$here/../own_session.sh"
-    run_in_session "$script" "$2" "$3" "${BASH_SOURCE[0]}" "$here/accessible_game.py"
+    run_in_session --module "$2" "$4" "$script" "$2" "$3" "${BASH_SOURCE[0]}" \
+      "$here/accessible_game.py"
     exit
   fi
   in_session "$3"
@@ -67,6 +69,11 @@ stop_game() {
 $(grep -v '^\[' "$LOGS/$GAME_LOG" | tail -n 30)"
   kill "$GAME_PID"
   wait "$GAME_PID" 2>/dev/null || true
+}
+
+# The game started last has loaded its Wayland module (from beside it).
+module_loaded() {
+  grep -qE '/irotsumi-wayland\.so$' "/proc/$GAME_PID/maps"
 }
 
 # The game's accessible window, driven through AT-SPI.

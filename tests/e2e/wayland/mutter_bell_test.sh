@@ -13,7 +13,10 @@
 # where it has none, the game runs on X11 through mutter's Xwayland and
 # the same game rings that X server's bell twice (counted on the server).
 #
-# Usage: mutter_bell_test.sh path/to/irotsumi path/to/x_tool
+# Both ways the game has loaded its Wayland module: for the bell, and for
+# the look at the compositor before it chose the platform.
+#
+# Usage: mutter_bell_test.sh path/to/irotsumi path/to/x_tool path/to/irotsumi-wayland.so
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
@@ -46,6 +49,7 @@ GAME_LOG=chosen-wayland.log
 start_game "${session[@]}" QT_QPA_PLATFORM=wayland
 play wait
 is_native || fail "with QT_QPA_PLATFORM=wayland the game is not native"
+module_loaded || fail "with QT_QPA_PLATFORM=wayland the game did not load its Wayland module"
 ! on_x11 || fail "with QT_QPA_PLATFORM=wayland the game has a window on X11"
 has_bell=no
 compositor_has_bell && has_bell=yes
@@ -69,6 +73,7 @@ fi
 GAME_LOG=chosen-by-game.log
 start_game "${session[@]}"
 play wait
+module_loaded || fail "the game chose its platform without loading its Wayland module"
 if [[ $has_bell == yes ]]; then
   is_native || fail "the compositor has the bell, and the game is not native"
   ! on_x11 || fail "the compositor has the bell, and the game has a window on X11"

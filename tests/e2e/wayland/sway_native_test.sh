@@ -8,7 +8,7 @@
 # left to choose, the game takes X11 where an X server runs, and stays
 # native where none answers.
 #
-# Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool
+# Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool path/to/irotsumi-wayland.so
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
