@@ -66,7 +66,7 @@ enter_session() {
   local script=$1 here
   here=$(dirname "${BASH_SOURCE[0]}")
   if [[ "${2-}" != --in-session ]]; then
-    run_in_session "$script" "$2" "$3" "$here/accessible_game.py"
+    run_in_session "$script" "$2" "$3" "$here/accessible_game.py" "$here/mutter_input.py"
   fi
   in_session "$3"
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+class QWidget;
+
+namespace irotsumi {
+
+// Keeps a top-level widget in a frame of fixed size: it asks for a title bar
+// without a maximize button, and hands back at once any maximized or full
+// screen state that the window system gives it. On Wayland, Qt draws the
+// title bar itself where the compositor draws none (GNOME's): its bars
+// ask the compositor to maximize on a double click or with a maximize
+// button of their own, whatever the window's flags say, and compositors
+// grant it to a window whose least and greatest sizes are equal. Create it
+// before the widget is shown; the widget owns it.
+class FixedFrame final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit FixedFrame(QWidget& window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Watch(QWindow* handle);
+  void Answer(QWindow& handle);
+
+  QWidget& window_;
+  QPointer<QWindow> watched_;
+  // We asked to leave a size that the window system had given, and it has
+  // not answered with the window's own size yet.
+  bool refused_ = false;
+};
+
+}  // namespace irotsumi
