@@ -12,13 +12,15 @@ constexpr Qt::WindowStates SizedBySystem = Qt::WindowMaximized | Qt::WindowFullS
 
 }  // namespace
 
-FixedFrame::FixedFrame(QWidget& window) : QObject(&window), window_(window) {
+FixedFrame::FixedFrame(QWidget& window) : QObject(&window), window_(window), pause_(this) {
   // X11 window managers read these flags (as Motif hints) and draw no
   // maximize button; Qt's title bars on Wayland draw theirs as they like.
   window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowCloseButtonHint);
   window.installEventFilter(this);
+  pause_.setSingleShot(true);
+  connect(&pause_, &QTimer::timeout, this, &FixedFrame::Resume);
 }
 
 bool FixedFrame::eventFilter(QObject* watched, QEvent* event) {
@@ -40,10 +42,11 @@ void FixedFrame::Watch(QWindow* handle) {
 
 // The native window hears of each state that the window system gives it,
 // before the widget does: a size chosen by the window system is handed back
-// at once, so the widget never takes it. A window system that answers by
+// at once, so the widget never takes the state. A window system that answers by
 // maximizing again insists (a kiosk, say); asking once more would go back
 // and forth for ever, so the window then keeps what it is given.
 void FixedFrame::Answer(QWindow& handle) {
+  Resume();
   const Qt::WindowStates states = handle.windowStates();
   if (!(states & SizedBySystem)) {
     refused_ = false;
@@ -51,7 +54,21 @@ void FixedFrame::Answer(QWindow& handle) {
   }
   if (refused_) return;
   refused_ = true;
+  PauseUntilAnswered();
   handle.setWindowStates(states & ~SizedBySystem);
+}
+
+// Qt on Wayland takes the size of a maximized window before the window
+// hears of the state, and would paint one frame at it.
+void FixedFrame::PauseUntilAnswered() {
+  window_.setUpdatesEnabled(false);
+  pause_.start(LongestPause);
+}
+
+void FixedFrame::Resume() {
+  if (!pause_.isActive()) return;
+  pause_.stop();
+  window_.setUpdatesEnabled(true);
 }
 
 }  // namespace irotsumi

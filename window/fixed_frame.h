@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 class QWidget;
@@ -14,8 +15,10 @@ namespace irotsumi {
 // title bar itself where the compositor draws none (GNOME's): its bars
 // ask the compositor to maximize on a double click or with a maximize
 // button of their own, whatever the window's flags say, and compositors
-// grant it to a window whose least and greatest sizes are equal. Create it
-// before the widget is shown; the widget owns it.
+// grant it to a window whose least and greatest sizes are equal. Until the
+// window system answers, the window paints nothing: it would paint itself
+// once at the size it hands back. Create it before the widget is shown; the
+// widget owns it.
 class FixedFrame final : public QObject {
   Q_OBJECT
 
@@ -28,12 +31,18 @@ class FixedFrame final : public QObject {
  private:
   void Watch(QWindow* handle);
   void Answer(QWindow& handle);
+  void PauseUntilAnswered();
+  void Resume();
 
   QWidget& window_;
   QPointer<QWindow> watched_;
-  // We asked to leave a size that the window system had given, and it has
-  // not answered with the window's own size yet.
+  // We handed back a state that the window system gave, and it has not
+  // left that state since.
   bool refused_ = false;
+  // Painting stands still until the answer, or this long at most: a window
+  // system that never answers must not leave the window blank.
+  static constexpr int LongestPause = 1000;  // milliseconds
+  QTimer pause_;
 };
 
 }  // namespace irotsumi

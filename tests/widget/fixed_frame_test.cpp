@@ -27,8 +27,10 @@ TEST_F(FixedFrameTest, HandsBackAMaximizedOrFullScreenState) {
     EXPECT_EQ(form->windowHandle()->windowStates(), Qt::WindowNoState) << given;
     EXPECT_EQ(form->windowState(), Qt::WindowNoState) << given;
     EXPECT_EQ(form->size(), QSize(617, 657)) << given;
+    EXPECT_FALSE(form->updatesEnabled()) << "paints before the answer: " << given;
     // The window system answers the request with the window's own state.
     WindowSystemSets(form->windowHandle(), Qt::WindowNoState);
+    EXPECT_TRUE(form->updatesEnabled()) << "paints no more after the answer: " << given;
   }
 }
 
@@ -39,6 +41,7 @@ TEST_F(FixedFrameTest, KeepsAStateThatTheWindowSystemGivesAgainInAnswer) {
   ASSERT_EQ(form->windowHandle()->windowStates(), Qt::WindowNoState);
   WindowSystemSets(form->windowHandle(), Qt::WindowMaximized);
   EXPECT_EQ(form->windowHandle()->windowStates(), Qt::WindowMaximized);
+  EXPECT_TRUE(form->updatesEnabled());
   // Once the window system has left the state, a new one is handed back.
   WindowSystemSets(form->windowHandle(), Qt::WindowNoState);
   WindowSystemSets(form->windowHandle(), Qt::WindowMaximized);

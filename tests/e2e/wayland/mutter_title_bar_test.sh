@@ -74,7 +74,9 @@ for choice in "" QT_WAYLAND_DECORATION=bradient; do
   drawn_by=$decoration
   start_geometry=$(window_geometry)
   read -r buffer_width buffer_height < <(buffer_sizes <"$LOGS/$GAME_LOG" | sort -n -k1,1 -k2,2 | tail -n1)
-  echo "Qt's $decoration bar: window geometry $start_geometry, buffer ${buffer_width}x$buffer_height"
+  read -r configured_width configured_height < <(configured_sizes <"$LOGS/$GAME_LOG" | tail -n1)
+  echo "Qt's $decoration bar: window geometry $start_geometry, buffer ${buffer_width}x$buffer_height," \
+    "configured ${configured_width}x$configured_height"
 
   for action in "title-bar double-click" "title-bar-end 40 click"; do
     before=$(game_lines)
@@ -83,7 +85,7 @@ for choice in "" QT_WAYLAND_DECORATION=bradient; do
     settle
     kill -0 "$GAME_PID" 2>/dev/null || fail "$decoration, $action: the game ended"
     asked=$(($(maximize_requests) - asked_before))
-    granted=$(log_after_line "$before" | configured_sizes | exceeding 617 657)
+    granted=$(log_after_line "$before" | configured_sizes | exceeding "$configured_width" "$configured_height")
     geometry=$(window_geometry)
     larger_frames=$(log_after_line "$before" | buffer_sizes | exceeding "$buffer_width" "$buffer_height")
     last_configure=$(configured_sizes <"$LOGS/$GAME_LOG" | tail -n1)
@@ -93,7 +95,7 @@ for choice in "" QT_WAYLAND_DECORATION=bradient; do
       fail "$decoration, $action: window geometry $geometry, not $start_geometry"
     [[ -z $larger_frames ]] ||
       fail "$decoration, $action: the game drew frames of $larger_frames, larger than its own"
-    [[ -z $(exceeding 617 657 <<<"$last_configure") ]] ||
+    [[ -z $(exceeding "$configured_width" "$configured_height" <<<"$last_configure") ]] ||
       fail "$decoration, $action: mutter holds the window at ${last_configure/ /x}"
   done
   stop_game
