@@ -8,16 +8,17 @@
 #   by asking the compositor to maximize the window;
 # - a click where bradient draws its maximize button, which Qt draws
 #   whatever the window's flags say (on adwaita's bar, a plain click).
-# After each, once the window stands still, the last window geometry and
-# the largest buffer the game committed are those it had at the start, and
-# mutter's last configure holds it at its own size. At least one of the
-# two asks mutter to maximize the window, and mutter grants it: the game
-# must hand the size back itself.
+# After each, once the window stands still, its window geometry is the one
+# it had at the start, it made no buffer larger than its first, and
+# mutter's last configure gives it the size of the start. At least one of
+# the two must ask mutter to maximize the window, or the test tried
+# nothing; mutter 43 and 48 grant it, and the game hands the size back.
 #
 # Usage: mutter_title_bar_test.sh path/to/irotsumi path/to/x_tool
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
+trap 'echo "FAIL: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
 PIDS+=($!)
@@ -63,10 +64,12 @@ for choice in "" QT_WAYLAND_DECORATION=bradient; do
   play wait
   is_native || fail "the game is not native under mutter"
   settle
-  decoration=$(grep -oE 'wayland-decoration-client/lib[a-z]+\.so' "/proc/$GAME_PID/maps" |
-    sed -E 's/.*lib([a-z]+)\.so/\1/' | sort -u | tr '\n' ' ')
-  decoration=${decoration% }
-  [[ -n $decoration ]] || fail "the game loaded no title bar of Qt's"
+  # The title bar that Qt loaded, as its plugin's name.
+  decoration=$(sed -nE 's|.*/wayland-decoration-client/lib([a-z]+)\.so$|\1|p' "/proc/$GAME_PID/maps" |
+    sort -u | xargs)
+  [[ -n $decoration ]] || fail "the game loaded no title bar of Qt's:
+$(grep -E 'wayland|decoration' "/proc/$GAME_PID/maps" | sed -E 's/.* //' | sort -u)"
+  # Where Qt has bradient alone (Qt 6.4), the first round had it already.
   if [[ -n $choice && $decoration == "${drawn_by-}" ]]; then
     stop_game
     break
