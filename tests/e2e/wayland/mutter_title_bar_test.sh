@@ -40,7 +40,7 @@ buffer_sizes() {
   sed -nE 's/.*-> wl_shm_pool[@#][0-9]+\.create_buffer\(new id wl_buffer[@#][0-9]+, [0-9]+, ([0-9]+), ([0-9]+),.*/\1 \2/p'
 }
 configured_sizes() {
-  sed -nE 's/.*[0-9]\] xdg_toplevel[@#][0-9]+\.configure\(([0-9]+), ([0-9]+), .*/\1 \2/p'
+  sed -nE '/-> /!s/.*xdg_toplevel[@#][0-9]+\.configure\(([0-9]+), ([0-9]+), .*/\1 \2/p'
 }
 # Those of the sizes read that exceed WIDTH HEIGHT, as "WxH WxH".
 exceeding() { awk -v w="$1" -v h="$2" '$1 > w || $2 > h { print $1 "x" $2 }' | sort -u | xargs; }
