@@ -47,15 +47,19 @@ class GameLog:
         with open(self.path, encoding="utf-8", errors="replace") as log:
             return log.read().splitlines()
 
-    def pointer(self):
-        """The pointer's place on the game's window, or None."""
+    def line_count(self):
+        return len(self.lines())
+
+    def pointer(self, after_line):
+        """Where the pointer last stood on the game's window, after the
+        given line of the log; None where it did not, or left it."""
         lines = self.lines()
         surfaces = {match.group(1) for line in lines for match in [TOPLEVEL_SURFACE.search(line)] if match}
         place = None
-        for line in lines:
+        for line in lines[after_line:]:
             if match := ENTER.search(line):
                 place = (float(match.group(2)), float(match.group(3))) if match.group(1) in surfaces else None
-            elif (match := MOTION.search(line)) and place is not None:
+            elif match := MOTION.search(line):
                 place = (float(match.group(1)), float(match.group(2)))
             elif LEAVE.search(line):
                 place = None
@@ -93,11 +97,14 @@ class RemoteDesktop:
         self.session_call("Stop")
 
 
-def wait_for_pointer(log, arrived, seconds):
-    """The pointer's place on the window once arrived(place) holds, or None."""
+def move_by(desktop, log, dx, dy, arrived, seconds):
+    """Moves the pointer; returns its place on the window once the game has
+    heard of the move and arrived(place) holds, or None."""
+    after_line = log.line_count()
+    desktop.move_by(dx, dy)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        place = log.pointer()
+        place = log.pointer(after_line)
         if place is not None and arrived(place):
             return place
         time.sleep(0.02)
@@ -105,26 +112,24 @@ def wait_for_pointer(log, arrived, seconds):
 
 
 def move_onto(desktop, log, target):
-    """Moves the pointer to the target place on the game's window."""
-    place = log.pointer()
-    if place is None:
-        # Into the screen's top-left corner, then across it until the
-        # pointer lies on the window (larger than these steps).
-        desktop.move_by(-100000, -100000)
-        for y in range(100, 1100, 200):
-            for x in range(100, 1300, 200):
-                desktop.move_by(x, y)
-                place = wait_for_pointer(log, lambda place: True, seconds=0.5)
-                if place is not None:
-                    break
-                desktop.move_by(-x, -y)
-            if place is not None:
-                break
-        if place is None:
+    """Moves the pointer to the target place on the game's window. Where it
+    stands is learnt afresh: a pointer device of the last run may have left
+    it anywhere."""
+    # Into the screen's top-left corner, then across it until the pointer
+    # lies on the window (larger than these steps).
+    anywhere = lambda place: True  # noqa: E731
+    steps = ((x, y) for y in range(100, 1100, 200) for x in range(100, 1300, 200))
+    place = move_by(desktop, log, -100000, -100000, anywhere, seconds=0.5)
+    while place is None:
+        step = next(steps, None)
+        if step is None:
             fail("the pointer found no place on the game's window")
-    desktop.move_by(target[0] - place[0], target[1] - place[1])
-    if wait_for_pointer(log, lambda place: place == target, seconds=5) is None:
-        fail(f"the pointer stands at {log.pointer()} on the window, not at {target}")
+        place = move_by(desktop, log, step[0], step[1], anywhere, seconds=0.5)
+        if place is None:
+            desktop.move_by(-step[0], -step[1])
+    if move_by(desktop, log, target[0] - place[0], target[1] - place[1],
+               lambda place: place == target, seconds=5) is None:
+        fail(f"the pointer does not stand at {target} on the window")
     print(f"pointer at {target[0]:g}, {target[1]:g} on the game's window")
 
 
