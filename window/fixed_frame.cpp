@@ -41,10 +41,11 @@ void FixedFrame::Watch(QWindow* handle) {
 }
 
 // The native window hears of each state that the window system gives it,
-// before the widget does: a size chosen by the window system is handed back
-// at once, so the widget never takes the state. A window system that answers by
-// maximizing again insists (a kiosk, say); asking once more would go back
-// and forth for ever, so the window then keeps what it is given.
+// before the widget does: a size chosen by the window system is handed
+// back at once, so the widget never takes the state. A window system that
+// answers by maximizing again insists (a kiosk, say); asking once more
+// would go back and forth for ever, so the window then keeps what it is
+// given.
 void FixedFrame::Answer(QWindow& handle) {
   Resume();
   const Qt::WindowStates states = handle.windowStates();

@@ -20,9 +20,9 @@ void WindowSystemSets(QWindow* window, Qt::WindowStates states) {
 }
 
 TEST_F(FixedFrameTest, HandsBackAMaximizedOrFullScreenState) {
-  for (Qt::WindowStates given : {Qt::WindowStates(Qt::WindowMaximized),
-                                 Qt::WindowStates(Qt::WindowFullScreen),
-                                 Qt::WindowMaximized | Qt::WindowFullScreen}) {
+  for (Qt::WindowStates given :
+       {Qt::WindowStates(Qt::WindowMaximized), Qt::WindowStates(Qt::WindowFullScreen),
+        Qt::WindowMaximized | Qt::WindowFullScreen}) {
     WindowSystemSets(form->windowHandle(), given);
     EXPECT_EQ(form->windowHandle()->windowStates(), Qt::WindowNoState) << given;
     EXPECT_EQ(form->windowState(), Qt::WindowNoState) << given;
@@ -30,7 +30,7 @@ TEST_F(FixedFrameTest, HandsBackAMaximizedOrFullScreenState) {
     EXPECT_FALSE(form->updatesEnabled()) << "paints before the answer: " << given;
     // The window system answers the request with the window's own state.
     WindowSystemSets(form->windowHandle(), Qt::WindowNoState);
-    EXPECT_TRUE(form->updatesEnabled()) << "paints no more after the answer: " << given;
+    EXPECT_TRUE(form->updatesEnabled()) << "paints nothing after the answer: " << given;
   }
 }
 
