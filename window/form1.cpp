@@ -7,6 +7,7 @@
 #include "board_view.h"
 #include "control_designs.h"
 #include "control_names.h"
+#include "fixed_frame.h"
 #include "palette_view.h"
 #include "quiet_accessibility.h"
 #include "window_accessible.h"
@@ -16,7 +17,9 @@ namespace irotsumi {
 Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep), clock_(this) {
   setObjectName(QString::fromLatin1(controls::Window));
   setWindowTitle(QString::fromUtf8(design::WindowCaption));
-  // Every control keeps its place, so the window keeps its size.
+  // Every control keeps its place, so the window keeps its size, in every
+  // session: no maximize button, and no maximized state.
+  new FixedFrame(*this);
   setFixedSize(design::WindowSize);
   move(105, 99);
   // The window keeps the keyboard focus itself until the player clicks
