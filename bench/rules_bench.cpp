@@ -8,7 +8,7 @@
 
 #include "model/colour.h"
 #include "rules/number_text.h"
-#include "test_game.h"
+#include "harness/test_game.h"
 
 namespace {
 

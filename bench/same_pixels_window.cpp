@@ -14,12 +14,12 @@
 #include "model/palette.h"
 #include "rules/beep_service.h"
 #include "rules/game.h"
-#include "window/board_geometry.h"
-#include "window/control_designs.h"
-#include "window/palette_view.h"
-#include "window/promo_picture.h"
-#include "window/qt_colour.h"
-#include "window/window_fonts.h"
+#include "window/form/board_geometry.h"
+#include "window/form/control_designs.h"
+#include "window/form/palette_view.h"
+#include "window/promo/promo_picture.h"
+#include "window/form/qt_colour.h"
+#include "window/form/window_fonts.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "window/wayland_module.h"
+#include "window/session/wayland_module.h"
 
 namespace {
 

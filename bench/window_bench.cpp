@@ -24,15 +24,15 @@
 #include <string>
 #include <vector>
 
-#include "counting_beep.h"
+#include "harness/counting_beep.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "paint_counter.h"
-#include "window/app_identity.h"
-#include "window/board_geometry.h"
-#include "window/control_names.h"
-#include "window/form1.h"
-#include "window/palette_view.h"
+#include "harness/paint_counter.h"
+#include "window/session/app_identity.h"
+#include "window/form/board_geometry.h"
+#include "window/form/control_names.h"
+#include "window/form/form1.h"
+#include "window/form/palette_view.h"
 
 namespace {
 

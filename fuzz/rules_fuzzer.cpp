@@ -12,13 +12,13 @@
 #include <span>
 #include <string>
 
-#include "invariants.h"
+#include "harness/invariants.h"
 #include "model/puzzle_catalogue.h"
 #include "rules/messages.h"
 #include "rules/number_text.h"
 #include "rules/time_text.h"
 #include "rules_events.h"
-#include "test_game.h"
+#include "harness/test_game.h"
 
 namespace irotsumi::fuzzing {
 namespace {

@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "window/app_identity.h"
-#include "window/form1.h"
-#include "window/qt_beep.h"
-#include "window/session_bus.h"
-#include "window/session_platform.h"
+#include "window/session/app_identity.h"
+#include "window/form/form1.h"
+#include "window/session/qt_beep.h"
+#include "window/session/session_bus.h"
+#include "window/session/session_platform.h"
 
 // The program takes no arguments and reads no settings: it is its window.
 // Qt reads options of its own from the command line (a caption, a style

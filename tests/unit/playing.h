@@ -6,7 +6,7 @@
 
 #include "model/palette.h"
 #include "model/puzzle_catalogue.h"
-#include "test_game.h"
+#include "harness/test_game.h"
 
 // What the unit tests play with: puzzles filled by their answers, and the
 // messages a game shows.

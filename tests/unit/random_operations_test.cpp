@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "invariants.h"
+#include "harness/invariants.h"
 #include "playing.h"
 #include "rules/number_text.h"
 #include "rules/time_text.h"

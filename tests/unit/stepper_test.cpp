@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/form_model.h"
-#include "test_game.h"
+#include "harness/test_game.h"
 
 namespace irotsumi::testing {
 namespace {

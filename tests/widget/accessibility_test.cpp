@@ -5,7 +5,7 @@
 #include <QLabel>
 
 #include "form1_fixture.h"
-#include "window/control_names.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

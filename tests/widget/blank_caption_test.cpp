@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "form1_fixture.h"
-#include "window/blank_caption_label.h"
-#include "window/control_names.h"
+#include "window/form/blank_caption_label.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "counting_beep.h"
+#include "harness/counting_beep.h"
 #include "form1_fixture.h"
-#include "window/contrast.h"
-#include "window/control_names.h"
-#include "window/form1.h"
+#include "window/form/contrast.h"
+#include "window/form/control_names.h"
+#include "window/form/form1.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "form1_fixture.h"
-#include "window/control_names.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

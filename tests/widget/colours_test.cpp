@@ -5,7 +5,7 @@
 #include "form1_fixture.h"
 #include "model/form_model.h"
 #include "model/puzzle_catalogue.h"
-#include "window/control_names.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "form1_fixture.h"
 #include "model/puzzle_catalogue.h"
-#include "window/control_names.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <QTest>
 
-#include "window/board_geometry.h"
-#include "window/board_view.h"
-#include "window/control_names.h"
-#include "window/palette_view.h"
+#include "window/form/board_geometry.h"
+#include "window/form/board_view.h"
+#include "window/form/control_names.h"
+#include "window/form/palette_view.h"
 
 namespace irotsumi::testing {
 

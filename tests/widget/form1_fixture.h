@@ -9,12 +9,12 @@
 #include <memory>
 #include <ostream>
 
-#include "counting_beep.h"
+#include "harness/counting_beep.h"
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "window/control_names.h"
-#include "window/form1.h"
+#include "window/form/control_names.h"
+#include "window/form/form1.h"
 
 namespace irotsumi::testing {
 

@@ -3,8 +3,8 @@
 #include <QLabel>
 
 #include "form1_fixture.h"
-#include "window/board_geometry.h"
-#include "window/control_names.h"
+#include "window/form/board_geometry.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

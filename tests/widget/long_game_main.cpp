@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "window/app_identity.h"
-#include "window/session_bus.h"
+#include "window/session/app_identity.h"
+#include "window/session/session_bus.h"
 
 // The long game runs on its own: the offscreen platform, the game's own
 // application set-up.

@@ -17,16 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "counting_beep.h"
+#include "harness/counting_beep.h"
 #include "heap_in_use.h"
-#include "invariants.h"
+#include "harness/invariants.h"
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"
-#include "window/board_geometry.h"
-#include "window/control_names.h"
-#include "window/form1.h"
-#include "window/palette_view.h"
+#include "window/form/board_geometry.h"
+#include "window/form/control_names.h"
+#include "window/form/form1.h"
+#include "window/form/palette_view.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "form1_fixture.h"
-#include "paint_counter.h"
-#include "window/control_names.h"
+#include "harness/paint_counter.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

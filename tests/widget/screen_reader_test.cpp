@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "form1_fixture.h"
-#include "window/control_names.h"
-#include "window/window_accessible.h"
+#include "window/form/control_names.h"
+#include "window/accessibility/window_accessible.h"
 
 namespace irotsumi::testing {
 namespace {

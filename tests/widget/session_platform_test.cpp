@@ -3,7 +3,7 @@
 // named to fall back on.
 #include <gtest/gtest.h>
 
-#include "window/session_platform.h"
+#include "window/session/session_platform.h"
 
 namespace irotsumi {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "window/app_identity.h"
+#include "window/session/app_identity.h"
 
 // One application for all widget tests, configured as the game's own.
 int main(int argc, char* argv[]) {

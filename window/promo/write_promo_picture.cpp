@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "draw_promo_picture.h"
-#include "window/promo_format.h"
+#include "promo_format.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

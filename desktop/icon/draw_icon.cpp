@@ -5,7 +5,7 @@
 #include <array>
 
 #include "model/colour.h"
-#include "window/layout_colours.h"
+#include "window/form/layout_colours.h"
 
 namespace irotsumi {
 namespace {

@@ -4,11 +4,11 @@
 #include <array>
 #include <memory>
 
-#include "board_geometry.h"
-#include "board_view.h"
+#include "window/form/board_geometry.h"
+#include "window/form/board_view.h"
 #include "colour_names.h"
 #include "leaf_accessible.h"
-#include "palette_view.h"
+#include "window/form/palette_view.h"
 #include "spoken_texts.h"
 #include "window_accessible.h"
 

@@ -12,9 +12,9 @@
 #include "control_names.h"
 #include "form1.h"
 #include "palette_view.h"
-#include "promo_picture.h"
+#include "window/promo/promo_picture.h"
 #include "qt_colour.h"
-#include "spoken_texts.h"
+#include "window/accessibility/spoken_texts.h"
 
 namespace irotsumi {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "announcement.h"
+#include "window/accessibility/announcement.h"
 #include "rules/game.h"
 #include "window_fonts.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window/wayland/module_interface.h"
+#include "window/session/wayland/module_interface.h"
 
 namespace irotsumi {
 

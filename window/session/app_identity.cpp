@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "accessibility.h"
+#include "window/accessibility/accessibility.h"
 #include "irotsumi_version.h"
 #include "toolkit_translation.h"
-#include "window_fonts.h"
+#include "window/form/window_fonts.h"
 
 namespace irotsumi {
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <utility>
 
-#include "accessibility.h"
+#include "window/accessibility/accessibility.h"
 #include "board_geometry.h"
 #include "control_names.h"
 #include "pointer_pixel.h"

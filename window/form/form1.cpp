@@ -9,8 +9,8 @@
 #include "control_names.h"
 #include "fixed_frame.h"
 #include "palette_view.h"
-#include "quiet_accessibility.h"
-#include "window_accessible.h"
+#include "window/accessibility/quiet_accessibility.h"
+#include "window/accessibility/window_accessible.h"
 
 namespace irotsumi {
 
