@@ -1,14 +1,15 @@
 // The cost of each rule operation, as the window's events call them, on a
-// board set up with puzzle 1. Each loop puts back what the operation
-// changed when that would change the next round's path (an emptied cell, a
-// reset wrong-touch count), at the cost of a store or two.
+// board set up with puzzle 1. Where an operation would change the next
+// round's path (a filled cell, one more wrong touch), each round first
+// returns the game to the position it started from, which costs a copy of
+// the records (BM_ReturnToPosition alone).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
+#include "harness/test_game.h"
 #include "model/colour.h"
 #include "rules/number_text.h"
-#include "harness/test_game.h"
 
 namespace {
 
@@ -20,6 +21,17 @@ struct BenchGame : testing::NewGame {
   BenchGame() {
     Load();
     ClickSetUp();
+  }
+
+  // Plays `events` on this game and returns to where it stood: the
+  // position they reach.
+  template <typename Events>
+  GamePosition PositionAfter(Events events) {
+    const GamePosition start = Position();
+    events(*this);
+    const GamePosition reached = Position();
+    ReturnTo(start);
+    return reached;
   }
 
   CellIndex FirstEmptyCell() const {
@@ -49,8 +61,12 @@ BENCHMARK(BM_SetPuzzle);
 
 void BM_TickClock(benchmark::State& loop) {
   BenchGame game;
+  // Twelve and a half minutes into a game.
+  const GamePosition playing = game.PositionAfter([](Game& g) {
+    for (int second = 0; second < 754; ++second) g.Tick();
+  });
   for (auto _ : loop) {
-    game.State().ElapsedSeconds = 754;  // twelve and a half minutes into a game
+    game.ReturnTo(playing);
     game.Tick();
   }
 }
@@ -70,9 +86,10 @@ void BM_ClickCellAccepted(benchmark::State& loop) {
   BenchGame game;
   const CellIndex cell = game.FirstEmptyCell();
   testing::ChooseColour(game, game.SlotShowing(game.Form().AnswerColour[cell]));
+  const GamePosition before = game.Position();
   for (auto _ : loop) {
+    game.ReturnTo(before);  // the cell empty again
     game.ClickCell(cell);
-    game.Form().CellColour[cell] = EmptyCellColour;  // empty again for the next click
   }
   if (game.State().MistakeCount != 0) loop.SkipWithError("the click was not accepted");
 }
@@ -83,8 +100,9 @@ void BM_ClickCellWrong(benchmark::State& loop) {
   const CellIndex cell = game.FirstEmptyCell();
   const PaletteSlot right = game.SlotShowing(game.Form().AnswerColour[cell]);
   testing::ChooseColour(game, static_cast<PaletteSlot>((right + 1) % PaletteColourCount));
+  const GamePosition before = game.Position();
   for (auto _ : loop) {
-    game.State().MistakeCount = 0;  // stay below the tenth wrong touch
+    game.ReturnTo(before);  // stay below the tenth wrong touch
     game.ClickCell(cell);
   }
   if (game.State().MistakeCount != 1) loop.SkipWithError("the click was not a wrong touch");
@@ -93,9 +111,16 @@ BENCHMARK(BM_ClickCellWrong);
 
 void BM_ClickCellOnCompletedBoard(benchmark::State& loop) {
   BenchGame game;
-  game.Form().CellColour = game.Form().AnswerColour;
+  // Every empty cell filled in its answer colour, the last click solving it.
+  const GamePosition solved = game.PositionAfter([&game](Game& g) {
+    for (CellIndex cell = 0; cell < CellCount; ++cell) {
+      if (g.Form().CellColour[cell] != EmptyCellColour) continue;
+      testing::ChooseColour(g, game.SlotShowing(g.Form().AnswerColour[cell]));
+      g.ClickCell(cell);
+    }
+  });
   for (auto _ : loop) {
-    game.State().MistakeCount = 0;
+    game.ReturnTo(solved);
     game.ClickCell(0);
   }
   if (game.State().EmptyCount != 0) loop.SkipWithError("the board was not complete");
@@ -104,8 +129,10 @@ BENCHMARK(BM_ClickCellOnCompletedBoard);
 
 void BM_StepUp(benchmark::State& loop) {
   BenchGame game;
+  game.Type(TextBox::PuzzleNumber, "5");
+  const GamePosition five = game.Position();
   for (auto _ : loop) {
-    game.Form().PuzzleNumberText = "5";
+    game.ReturnTo(five);
     game.ClickStepUp();
   }
 }
@@ -113,12 +140,21 @@ BENCHMARK(BM_StepUp);
 
 void BM_StepDown(benchmark::State& loop) {
   BenchGame game;
+  game.Type(TextBox::PuzzleNumber, "5");
+  const GamePosition five = game.Position();
   for (auto _ : loop) {
-    game.Form().PuzzleNumberText = "5";
+    game.ReturnTo(five);
     game.ClickStepDown();
   }
 }
 BENCHMARK(BM_StepDown);
+
+void BM_ReturnToPosition(benchmark::State& loop) {
+  BenchGame game;
+  const GamePosition start = game.Position();
+  for (auto _ : loop) game.ReturnTo(start);
+}
+BENCHMARK(BM_ReturnToPosition);
 
 void BM_ToggleAnswers(benchmark::State& loop) {
   BenchGame game;

@@ -11,14 +11,17 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <variant>
 
+#include "harness/form_copy.h"
 #include "harness/invariants.h"
-#include "model/puzzle_catalogue.h"
+#include "harness/test_game.h"
 #include "rules/messages.h"
 #include "rules/number_text.h"
+#include "rules/puzzle_number.h"
 #include "rules/time_text.h"
 #include "rules_events.h"
-#include "harness/test_game.h"
 
 namespace irotsumi::fuzzing {
 namespace {
@@ -33,14 +36,19 @@ struct PlayedGame {
   Game game{beep};
 };
 
+// What an event said had happened; nothing for a press, typing or ticks.
+using Said = std::variant<std::monostate, SetUpOutcome, ColourChoiceOutcome, CellClickOutcome,
+                          AnswersOutcome, StepOutcome>;
+
 // Plays one event other than ticks on a game, as the window would.
-void PlayOn(Game& game, const Event& event) {
-  FormModel& form = game.Form();
+Said PlayOn(Game& game, const Event& event) {
   switch (event.kind) {
     case EventKind::PressAndClickPalette:
-      return testing::ChooseColour(game, event.slot);
+      game.PressPaletteBox(event.slot);
+      return game.ClickPaletteBox(event.slot);
     case EventKind::PressPalette:
-      return game.PressPaletteBox(event.slot);
+      game.PressPaletteBox(event.slot);
+      return {};
     case EventKind::ClickPalette:
       return game.ClickPaletteBox(event.slot);
     case EventKind::SetPuzzle:
@@ -52,22 +60,23 @@ void PlayOn(Game& game, const Event& event) {
     case EventKind::ToggleAnswers:
       return game.ClickShowAnswers();
     case EventKind::Ticks:
-      return;
+      return {};
     case EventKind::TypePuzzleNumber:
-      form.PuzzleNumberText = event.text;
-      return;
+      game.Type(TextBox::PuzzleNumber, event.text);
+      return {};
     case EventKind::AppendPuzzleNumber:
-      form.PuzzleNumberText += event.text;
-      return;
+      game.Type(TextBox::PuzzleNumber, game.Form().PuzzleNumberText + event.text);
+      return {};
     case EventKind::TypeMistakeText:
-      form.MistakeText = event.text;
-      return;
+      game.Type(TextBox::WrongTouches, event.text);
+      return {};
     case EventKind::TypeTimeText:
-      form.TimeText = event.text;
-      return;
+      game.Type(TextBox::Time, event.text);
+      return {};
     case EventKind::ClickCell:
       return game.ClickCell(event.cell);
   }
+  return {};
 }
 
 bool TypesIntoUnreadBox(EventKind kind) {
@@ -78,14 +87,32 @@ bool ReadsNumberText(EventKind kind) {
   return kind == EventKind::SetPuzzle || kind == EventKind::StepUp || kind == EventKind::StepDown;
 }
 
-// One game from start-up, checked after every event. From the first text
-// typed into the mistake-count or time box on, a shadow game gets the same
-// events without those texts: as nothing reads the two boxes, the games
-// must never differ elsewhere.
+// One game, checked after every event. From the first text typed into the
+// mistake-count or time box on, a shadow game gets the same events without
+// those texts: as nothing reads the two boxes, the games must never differ
+// elsewhere. What the checks know of the game's past they read off the
+// position it starts from, so they hold from any position play can reach.
 class FuzzedGame {
  public:
   FuzzedGame() {
     main_.game.Load();
+    StartFrom(main_.game.Position());
+  }
+
+  void StartFrom(const GamePosition& start) {
+    main_.game.ReturnTo(start);
+    const FormModel& form = start.Form();
+    const GameState& state = start.State();
+    set_up_ = state.ElapsedSeconds != -1;
+    // A laid-out board's answers are the palette's colours; the start
+    // values are the board's own shades.
+    laid_out_ = false;
+    for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
+      laid_out_ = laid_out_ || form.AnswerColour[0] == StartPalette[slot];
+    time_text_typed_ = form.TimeText != state.ClockText &&
+                       !(form.TimeText.empty() && state.MistakeCount >= MistakeLimit);
+    mistake_text_typed_ =
+        !form.MistakeText.empty() && form.MistakeText != std::to_string(state.MistakeCount);
     CheckAfterEvent();
   }
 
@@ -93,36 +120,32 @@ class FuzzedGame {
     ++events_;
     event_ = &event;
     if (!shadow_active_ && TypesIntoUnreadBox(event.kind)) {
-      shadow_.game.Form() = main_.game.Form();
-      shadow_.game.State() = main_.game.State();
+      shadow_.game.ReturnTo(main_.game.Position());
       shadow_.beep = main_.beep;
       shadow_active_ = true;
     }
     const FormModel form_before = CopyOfForm(ReadsNumberText(event.kind));
     const GameState state_before = main_.game.State();
     const int beeps_before = main_.beep.Count();
+    Said said;
     if (event.kind == EventKind::Ticks) {
       PlayTicks(event.count);
     } else {
-      PlayOn(main_.game, event);
+      said = PlayOn(main_.game, event);
       if (shadow_active_ && !TypesIntoUnreadBox(event.kind)) PlayOn(shadow_.game, event);
     }
     if (event.kind != EventKind::ClickCell && main_.beep.Count() != beeps_before)
       Fail("a beep sounded outside a click on a cell");
     CheckEvent(event, form_before, state_before);
+    CheckWhatWasSaid(said, form_before, state_before);
     CheckAfterEvent();
   }
 
  private:
   // A copy of the window's fields. The puzzle-number text can be a
   // megabyte long, so it is copied only when asked for.
-  FormModel CopyOfForm(bool with_number_text) {
-    FormModel& form = main_.game.Form();
-    std::string number_text = std::move(form.PuzzleNumberText);
-    FormModel copy = form;
-    form.PuzzleNumberText = std::move(number_text);
-    if (with_number_text) copy.PuzzleNumberText = form.PuzzleNumberText;
-    return copy;
+  FormModel CopyOfForm(bool with_number_text) const {
+    return testing::CopyOfForm(main_.game.Form(), with_number_text);
   }
 
   // The window delivers ticks only while the clock runs. Each tick changes
@@ -132,7 +155,7 @@ class FuzzedGame {
     Game& game = main_.game;
     for (int tick = 0; tick < count && game.Form().ClockInterval != 0; ++tick) {
       const std::int16_t before = game.State().ElapsedSeconds;
-      game.Tick();
+      if (game.Tick().Seconds != game.State().ElapsedSeconds) Fail("a tick told other seconds");
       time_text_typed_ = false;
       if (game.State().ElapsedSeconds != std::min<int>(before + 1, TopOfClock))
         Fail("a tick did not add one second, or did not hold at the top of the clock");
@@ -164,7 +187,7 @@ class FuzzedGame {
       case EventKind::StepDown:
         return CheckStep(form_before.PuzzleNumberText, -1);
       case EventKind::ToggleAnswers:
-        if (form.AnswerVisible[1] == form_before.AnswerVisible[1])
+        if (AnswersShown(form) == AnswersShown(form_before))
           Fail("the show-answer button did not switch the answer layer");
         return;
       case EventKind::TypeMistakeText:
@@ -183,8 +206,7 @@ class FuzzedGame {
   void CheckSetPuzzle(const FormModel& form_before, const GameState& state_before) {
     const FormModel& form = main_.game.Form();
     const GameState& state = main_.game.State();
-    const std::optional<double> number = ReadNumberText(form_before.PuzzleNumberText);
-    const bool names_puzzle = number && PuzzleCatalogue::Find(*number) != nullptr;
+    const bool names_puzzle = PuzzleNamedBy(form_before.PuzzleNumberText).has_value();
     set_up_ = true;
     laid_out_ = laid_out_ || names_puzzle;
     mistake_text_typed_ = time_text_typed_ = false;
@@ -200,7 +222,7 @@ class FuzzedGame {
                           form.AnswerColour != form_before.AnswerColour ||
                           form.AnswerVisible != form_before.AnswerVisible))
       Fail("set-up with a text naming no puzzle changed the board or the answers");
-    if (names_puzzle && form.AnswerVisible[0]) Fail("set-up of a puzzle left the answers shown");
+    if (names_puzzle && AnswersShown(form)) Fail("set-up of a puzzle left the answers shown");
   }
 
   // A stepper leaves a text that is no number as it is; otherwise it
@@ -247,6 +269,62 @@ class FuzzedGame {
         Fail("a click changed a cell other than by an accepted placement on it");
     }
   }
+
+  // What an event said must be what it did.
+  void CheckWhatWasSaid(const Said& said, const FormModel& before, const GameState& state_before) {
+    const FormModel& form = main_.game.Form();
+    const GameState& state = main_.game.State();
+    if (const auto* common = std::visit(CommonPart, said)) {
+      if (common->Clock != ClockChangeOf(before.ClockInterval, form.ClockInterval,
+                                         std::holds_alternative<SetUpOutcome>(said)))
+        Fail("an event told another change of the clock than it made");
+      if (common->NewMessage != (form.StatusText != before.StatusText))
+        Fail("an event told a new message wrongly");
+    }
+    if (const auto* set_up = std::get_if<SetUpOutcome>(&said)) {
+      if (set_up->Puzzle != PuzzleNamedBy(form.PuzzleNumberText))
+        Fail("a set-up told another puzzle than the text names");
+      for (CellIndex cell = 0; cell < CellCount; ++cell)
+        if (set_up->CellsChanged[cell] != (form.CellColour[cell] != before.CellColour[cell] ||
+                                           form.AnswerVisible[cell] != before.AnswerVisible[cell]))
+          Fail("a set-up told the wrong cells as changed");
+    } else if (const auto* choice = std::get_if<ColourChoiceOutcome>(&said)) {
+      if (choice->Colour != form.PaletteColour[SelectionSlot] ||
+          choice->SelectionChanged !=
+              (form.PaletteColour[SelectionSlot] != before.PaletteColour[SelectionSlot]))
+        Fail("a colour choice told another colour than the selection box shows");
+    } else if (const auto* click = std::get_if<CellClickOutcome>(&said)) {
+      using Touch = CellClickOutcome::Touch;
+      const bool placed = form.CellColour[click->Cell] != before.CellColour[click->Cell];
+      const bool wrong = state.MistakeCount != state_before.MistakeCount;
+      if ((click->What == Touch::Placed) != placed || (click->What == Touch::Wrong) != wrong ||
+          (placed && click->Colour != form.CellColour[click->Cell]) ||
+          click->WrongTouches != state.MistakeCount ||
+          click->TenthWrongTouch != (wrong && state.MistakeCount == MistakeLimit) ||
+          click->Solved != (state.EmptyCount == 0))
+        Fail("a click on a cell told another outcome than it had");
+    } else if (const auto* answers = std::get_if<AnswersOutcome>(&said)) {
+      if (answers->Shown != AnswersShown(form)) Fail("the show-answer button told it wrongly");
+    } else if (const auto* step = std::get_if<StepOutcome>(&said)) {
+      // A text that is no number stays as it is; a step writes a number.
+      if (step->Stepped != ReadNumberText(before.PuzzleNumberText).has_value())
+        Fail("a stepper told a step of a text that is no number, or none of a number");
+    }
+  }
+
+  static ClockChange ClockChangeOf(std::int32_t before, std::int32_t after, bool set_up) {
+    if (set_up) return before == 0 ? ClockChange::Started : ClockChange::StartedAfresh;
+    if (before == after) return ClockChange::Unchanged;
+    if (after == 0) return ClockChange::Stopped;
+    return before == 0 ? ClockChange::Started : ClockChange::StartedAfresh;
+  }
+
+  static constexpr auto CommonPart = [](const auto& outcome) -> const EventOutcome* {
+    if constexpr (std::is_base_of_v<EventOutcome, std::decay_t<decltype(outcome)>>)
+      return &outcome;
+    else
+      return nullptr;
+  };
 
   void CheckAfterEvent() {
     const FormModel& form = main_.game.Form();

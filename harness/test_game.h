@@ -36,7 +36,7 @@ class TestGame : public NewGame {
 
   // The player types `number_text` into the puzzle-number box and sets up.
   void SetUp(const std::string& number_text) {
-    Form().PuzzleNumberText = number_text;
+    Type(TextBox::PuzzleNumber, number_text);
     ClickSetUp();
   }
   void Choose(PaletteSlot slot) { ChooseColour(*this, slot); }

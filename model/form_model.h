@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "board.h"
 #include "colour.h"
@@ -45,5 +47,29 @@ struct FormModel {
 
   friend bool operator==(const FormModel&, const FormModel&) = default;
 };
+
+// The three text boxes the player can type into.
+enum class TextBox : std::uint8_t { PuzzleNumber, WrongTouches, Time };
+
+// The field behind a text box, of a form or of a read-only one.
+template <typename Form>
+requires std::same_as<std::remove_const_t<Form>, FormModel>
+constexpr auto& TextIn(Form& form, TextBox box) {
+  switch (box) {
+    case TextBox::PuzzleNumber:
+      return form.PuzzleNumberText;
+    case TextBox::WrongTouches:
+      return form.MistakeText;
+    case TextBox::Time:
+      break;
+  }
+  return form.TimeText;
+}
+
+// Whether the answer layer shows. Every write sets all 49 swatches
+// together, so one swatch stands for the layer.
+constexpr bool AnswersShown(const FormModel& form) {
+  return form.AnswerVisible[1];
+}
 
 }  // namespace irotsumi

@@ -1,41 +1,52 @@
 #include "game.h"
 
+#include <utility>
+
 #include "placement.h"
 #include "start_and_clock.h"
 #include "stepper_and_answers.h"
 
 namespace irotsumi {
 
-void Game::Load() {
-  StartUp(form_, state_);
+EventOutcome Game::Load() {
+  return StartUp(form_, state_);
 }
 
-void Game::ClickSetUp() {
-  SetPuzzle(form_, state_);
+SetUpOutcome Game::ClickSetUp() {
+  return SetPuzzle(form_, state_);
 }
-void Game::ClickShowAnswers() {
-  ToggleAnswers(form_);
+AnswersOutcome Game::ClickShowAnswers() {
+  return ToggleAnswers(form_);
 }
-void Game::ClickStepUp() {
-  StepUp(form_);
+StepOutcome Game::ClickStepUp() {
+  return StepUp(form_);
 }
-void Game::ClickStepDown() {
-  StepDown(form_);
-}
-
-void Game::PressPaletteBox(PaletteSlot slot) {
-  irotsumi::PressPaletteBox(state_, slot);
-}
-void Game::ClickPaletteBox(PaletteSlot slot) {
-  irotsumi::ClickPaletteBox(form_, state_, slot);
+StepOutcome Game::ClickStepDown() {
+  return StepDown(form_);
 }
 
-void Game::ClickCell(CellIndex cell) {
-  irotsumi::ClickCell(form_, state_, beep_, cell);
+PaletteSlot Game::PressPaletteBox(PaletteSlot slot) {
+  return irotsumi::PressPaletteBox(state_, slot);
+}
+ColourChoiceOutcome Game::ClickPaletteBox(PaletteSlot slot) {
+  return irotsumi::ClickPaletteBox(form_, state_, slot);
 }
 
-void Game::Tick() {
-  TickClock(form_, state_);
+CellClickOutcome Game::ClickCell(CellIndex cell) {
+  return irotsumi::ClickCell(form_, state_, beep_, cell);
+}
+
+TickOutcome Game::Tick() {
+  return TickClock(form_, state_);
+}
+
+void Game::Type(TextBox box, std::string text) {
+  TextIn(form_, box) = std::move(text);
+}
+
+void Game::ReturnTo(const GamePosition& position) {
+  form_ = position.form_;
+  state_ = position.state_;
 }
 
 }  // namespace irotsumi

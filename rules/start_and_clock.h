@@ -2,17 +2,18 @@
 
 #include "model/form_model.h"
 #include "model/game_state.h"
+#include "outcomes.h"
 
 namespace irotsumi {
 
 // Runs once when the window loads: the clock stands still at -1.
-void StartUp(FormModel& form, GameState& state);
+EventOutcome StartUp(FormModel& form, GameState& state);
 
 // The set-up button: restarts the clock and the wrong-touch count, and lays
 // out the puzzle whose number the puzzle-number box holds, if there is one.
-void SetPuzzle(FormModel& form, GameState& state);
+SetUpOutcome SetPuzzle(FormModel& form, GameState& state);
 
 // One tick of the clock: one more second.
-void TickClock(FormModel& form, GameState& state);
+TickOutcome TickClock(FormModel& form, GameState& state);
 
 }  // namespace irotsumi

@@ -14,22 +14,29 @@ constexpr double HighestNumber = 100;
 
 // Both bounds are tested on the value before the step, so "99.5" steps up
 // to "100.5" and only the next press holds it at "100".
-void StepUp(FormModel& form) {
+StepOutcome StepUp(FormModel& form) {
+  StepOutcome outcome;
   const std::optional<double> value = ReadNumberText(form.PuzzleNumberText);
-  if (!value) return;
+  if (!value) return outcome;
   form.PuzzleNumberText = *value >= HighestNumber ? "100" : WriteNumberText(*value + 1);
+  outcome.Stepped = true;
+  return outcome;
 }
 
-void StepDown(FormModel& form) {
+StepOutcome StepDown(FormModel& form) {
+  StepOutcome outcome;
   const std::optional<double> value = ReadNumberText(form.PuzzleNumberText);
-  if (!value) return;
+  if (!value) return outcome;
   form.PuzzleNumberText = *value <= LowestNumber ? "1" : WriteNumberText(*value - 1);
+  outcome.Stepped = true;
+  return outcome;
 }
 
-void ToggleAnswers(FormModel& form) {
-  // Every write sets all 49 together, so swatch 1 stands for the layer.
-  const bool show = !form.AnswerVisible[1];
-  for (CellIndex cell = 0; cell < CellCount; ++cell) form.AnswerVisible[cell] = show;
+AnswersOutcome ToggleAnswers(FormModel& form) {
+  AnswersOutcome outcome;
+  outcome.Shown = !AnswersShown(form);
+  for (CellIndex cell = 0; cell < CellCount; ++cell) form.AnswerVisible[cell] = outcome.Shown;
+  return outcome;
 }
 
 }  // namespace irotsumi

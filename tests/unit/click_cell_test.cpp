@@ -23,8 +23,8 @@ class ClickCellOnPuzzleOne : public ::testing::Test {
 
 TEST_F(ClickCellOnPuzzleOne, AcceptsTheAnswerColourOnAnEmptyCell) {
   game.Choose(1);  // blue
-  game.Form().MistakeText = "typed";
-  game.Form().TimeText = "typed";
+  game.Type(TextBox::WrongTouches, "typed");
+  game.Type(TextBox::Time, "typed");
   FormModel expected = game.Form();
   game.ClickCell(BlueCell);
   expected.CellColour[BlueCell] = colours::Blue;
@@ -93,7 +93,7 @@ TEST_F(ClickCellOnPuzzleOne, TheTenthWrongTouchStopsTheAttempt) {
 TEST_F(ClickCellOnPuzzleOne, AfterTheStopClicksOnlyRewriteTheTexts) {
   for (int touch = 1; touch <= 10; ++touch) game.ClickCell(GivenCyanCell);
   game.Choose(1);  // blue, the answer of an empty cell
-  game.Form().MistakeText = "typed";
+  game.Type(TextBox::WrongTouches, "typed");
   const FormModel before = game.Form();
 
   for (CellIndex cell : {BlueCell, GreenCell, GivenCyanCell}) {

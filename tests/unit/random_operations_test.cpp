@@ -8,6 +8,7 @@
 #include "harness/invariants.h"
 #include "playing.h"
 #include "rules/number_text.h"
+#include "rules/puzzle_number.h"
 #include "rules/time_text.h"
 
 namespace irotsumi::testing {
@@ -36,10 +37,12 @@ class RandomPlayer {
   std::string Step(TestGame& game) {
     const auto move = static_cast<Move>(choose_move_(random_));
     switch (move) {
-      case Move::SetUp:
-        laid_out_ = laid_out_ || NamesAPuzzle(game.Form().PuzzleNumberText);
-        game.ClickSetUp();
+      case Move::SetUp: {
+        const std::optional<int> named = PuzzleNamedBy(game.Form().PuzzleNumberText);
+        laid_out_ = laid_out_ || named.has_value();
+        EXPECT_EQ(game.ClickSetUp().Puzzle, named);
         return "SetPuzzle";
+      }
       case Move::Tick: {
         // The timer only ticks while the clock runs; sometimes for hours.
         if (game.Form().ClockInterval == 0) return "no tick";
@@ -75,9 +78,9 @@ class RandomPlayer {
         game.ClickShowAnswers();
         return "ToggleAnswers";
       case Move::Type:
-        game.Form().PuzzleNumberText = TypedText();
-        if (Pick(10) == 0) game.Form().MistakeText = TypedText();
-        if (Pick(10) == 0) game.Form().TimeText = TypedText();
+        game.Type(TextBox::PuzzleNumber, TypedText());
+        if (Pick(10) == 0) game.Type(TextBox::WrongTouches, TypedText());
+        if (Pick(10) == 0) game.Type(TextBox::Time, TypedText());
         return "typed \"" + game.Form().PuzzleNumberText + "\"";
     }
     return "nothing";
@@ -110,11 +113,6 @@ class RandomPlayer {
       if (form.CellColour[cell] == EmptyCellColour) empty.push_back(cell);
     if (empty.empty()) return static_cast<CellIndex>(Pick(CellCount));
     return empty[Pick(empty.size())];
-  }
-
-  static bool NamesAPuzzle(const std::string& text) {
-    const auto number = ReadNumberText(text);
-    return number && PuzzleCatalogue::Find(*number) != nullptr;
   }
 
   static std::string FullWidth(const std::string& ascii) {

@@ -2,17 +2,20 @@
 
 #include <string>
 
-#include "model/form_model.h"
 #include "harness/test_game.h"
+#include "model/form_model.h"
+#include "rules/number_text.h"
 
 namespace irotsumi::testing {
 namespace {
 
 // The puzzle-number text after one press of a stepper on `text`.
-std::string AfterPress(void (Game::*stepper)(), const std::string& text) {
+// A press says whether it stepped: a text that is no number stays.
+std::string AfterPress(StepOutcome (Game::*stepper)(), const std::string& text) {
   NewGame game;
-  game.Form().PuzzleNumberText = text;
-  (game.*stepper)();
+  game.Type(TextBox::PuzzleNumber, text);
+  const bool stepped = (game.*stepper)().Stepped;
+  EXPECT_EQ(stepped, ReadNumberText(text).has_value()) << text.substr(0, 20);
   return game.Form().PuzzleNumberText;
 }
 
@@ -52,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Steppers, WalkTheWholeRangeAndStayAtItsEnd) {
   const struct {
     const char* button;
-    void (Game::*press)();
+    StepOutcome (Game::*press)();
     int from;
     int step;
   } walks[] = {{"▲", &Game::ClickStepUp, 1, +1}, {"▼", &Game::ClickStepDown, 100, -1}};
   for (const auto& walk : walks) {
     SCOPED_TRACE(walk.button);
     NewGame game;
-    game.Form().PuzzleNumberText = std::to_string(walk.from);
+    game.Type(TextBox::PuzzleNumber, std::to_string(walk.from));
     for (int press = 1; press <= 99; ++press) {
       (game.*walk.press)();
       ASSERT_EQ(game.Form().PuzzleNumberText, std::to_string(walk.from + press * walk.step));
@@ -71,8 +74,8 @@ TEST(Steppers, WalkTheWholeRangeAndStayAtItsEnd) {
 
 TEST(StepDown, StepsOneAndAHalfBelowTheBoundThenHolds) {
   NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = "1.5";
+  const FormModel& form = game.Form();
+  game.Type(TextBox::PuzzleNumber, "1.5");
   game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText, "0.5");
   game.ClickStepDown();
@@ -102,8 +105,8 @@ TEST(Steppers, LeaveATextThatIsNoNumberAsItIs) {
 
 TEST(Steppers, ChangeNothingButThePuzzleNumber) {
   NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = "5";
+  const FormModel& form = game.Form();
+  game.Type(TextBox::PuzzleNumber, "5");
   game.ClickStepUp();
   game.ClickStepDown();
   game.ClickStepDown();
@@ -114,8 +117,8 @@ TEST(Steppers, ChangeNothingButThePuzzleNumber) {
 
 TEST(Steppers, StepTheLargestNumberWithoutAnExponent) {
   NewGame game;
-  FormModel& form = game.Form();
-  form.PuzzleNumberText = "1.7976931348623157e308";
+  const FormModel& form = game.Form();
+  game.Type(TextBox::PuzzleNumber, "1.7976931348623157e308");
   game.ClickStepDown();
   EXPECT_EQ(form.PuzzleNumberText.find_first_not_of("0123456789"), std::string::npos);
   game.ClickStepDown();  // the long text reads back

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <utility>
 
-#include "window/accessibility/accessibility.h"
 #include "board_geometry.h"
 #include "control_names.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
+#include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
 
@@ -17,33 +17,18 @@ using board_geometry::BarsBottomFirst;
 using board_geometry::CellRect;
 using board_geometry::SwatchRect;
 
-BoardView::BoardView(const FormModel& start, QWidget* parent) : QWidget(parent) {
+BoardView::BoardView(const FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QString::fromLatin1(controls::Board));
   setGeometry(board_geometry::Area);
   // The bars and cells cover every pixel, so nothing beneath is painted.
   setAttribute(Qt::WA_OpaquePaintEvent);
-  for (CellIndex cell = 0; cell < CellCount; ++cell) shown_[cell] = LookOf(start, cell);
 }
 
-BoardView::CellLook BoardView::LookOf(const FormModel& form, CellIndex cell) {
-  return {form.CellColour[cell], form.AnswerColour[cell], form.AnswerVisible[cell]};
-}
-
-void BoardView::Show(const FormModel& form) {
+void BoardView::ShowCells(const CellSet& changed) {
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
-    CellLook look = LookOf(form, cell);
-    if (look == shown_[cell]) continue;
-    // A hidden swatch's colour is not on screen; remember it but paint
-    // only when something visible changed.
-    const bool visibleChange =
-        look.cellColour != shown_[cell].cellColour ||
-        look.answerVisible != shown_[cell].answerVisible ||
-        (look.answerVisible && look.answerColour != shown_[cell].answerColour);
-    shown_[cell] = look;
-    if (visibleChange) {
-      update(CellRect(cell));
-      AnnounceNameChange(this, cell);
-    }
+    if (!changed[cell]) continue;
+    update(CellRect(cell));
+    AnnounceNameChange(this, cell);
   }
 }
 
@@ -54,7 +39,7 @@ std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     if (!CellRect(cell).contains(point)) continue;
     // A shown swatch takes the press itself, and nothing is bound to it.
-    if (shown_[cell].answerVisible && SwatchRect(cell).contains(point)) return std::nullopt;
+    if (form_.AnswerVisible[cell] && SwatchRect(cell).contains(point)) return std::nullopt;
     return cell;
   }
   return std::nullopt;
@@ -71,10 +56,9 @@ void BoardView::paintEvent(QPaintEvent* event) {
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     const QRect cellRect = CellRect(cell);
     if (!dirty.intersects(cellRect)) continue;
-    const CellLook& look = shown_[cell];
-    painter.fillRect(cellRect, ToQColor(look.cellColour, palette));
-    if (look.answerVisible)
-      painter.fillRect(SwatchRect(cell), ToQColor(look.answerColour, palette));
+    painter.fillRect(cellRect, ToQColor(form_.CellColour[cell], palette));
+    if (form_.AnswerVisible[cell])
+      painter.fillRect(SwatchRect(cell), ToQColor(form_.AnswerColour[cell], palette));
   }
   for (const auto& bar : BarsBottomFirst())
     if (dirty.intersects(bar.rect)) painter.fillRect(bar.rect, ToQColor(bar.colour, palette));

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <optional>
 
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/form_model.h"
+#include "rules/outcomes.h"
 
 namespace irotsumi {
 
@@ -19,15 +19,17 @@ class BoardView final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit BoardView(const FormModel& start, QWidget* parent = nullptr);
+  // The board shows `form`, the game's record, which outlives the view.
+  explicit BoardView(const FormModel& form, QWidget* parent = nullptr);
 
-  // Repaints only the cells whose look differs from what is on screen.
-  void Show(const FormModel& form);
+  // Repaints the cells whose look changed, and tells a screen reader that
+  // their names changed.
+  void ShowCells(const CellSet& changed);
 
   // What a cell shows now.
-  ColourValue CellColourShown(CellIndex cell) const { return shown_[cell].cellColour; }
-  bool AnswerShown(CellIndex cell) const { return shown_[cell].answerVisible; }
-  ColourValue AnswerColourShown(CellIndex cell) const { return shown_[cell].answerColour; }
+  ColourValue CellColourShown(CellIndex cell) const { return form_.CellColour[cell]; }
+  bool AnswerShown(CellIndex cell) const { return form_.AnswerVisible[cell]; }
+  ColourValue AnswerColourShown(CellIndex cell) const { return form_.AnswerColour[cell]; }
 
   // The cell that a press at `point` (board coordinates) reaches, if any.
   std::optional<CellIndex> CellAt(QPoint point) const;
@@ -45,15 +47,7 @@ class BoardView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  struct CellLook {
-    ColourValue cellColour;
-    ColourValue answerColour;
-    bool answerVisible;
-    friend bool operator==(const CellLook&, const CellLook&) = default;
-  };
-  static CellLook LookOf(const FormModel& form, CellIndex cell);
-
-  std::array<CellLook, CellCount> shown_;
+  const FormModel& form_;
   // The cell the left button went down on; none while the button is up or
   // when it went down on a bar or a shown swatch, which make no click.
   std::optional<CellIndex> pressedCell_;

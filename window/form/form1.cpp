@@ -9,6 +9,7 @@
 #include "control_names.h"
 #include "fixed_frame.h"
 #include "palette_view.h"
+#include "window/accessibility/announcement.h"
 #include "window/accessibility/quiet_accessibility.h"
 #include "window/accessibility/window_accessible.h"
 
@@ -44,95 +45,117 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep),
   BindEvents();
 
   // Load: the clock stands still until the first set-up.
-  Run([this] { game_.Load(); });
+  FollowClock(game_.Load().Clock);
+  ShowText(TextBox::Time);
 }
 
 Form1::~Form1() = default;
 
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this,
-          [this] { Run([this] { game_.ClickSetUp(); }, After::SetUp, Outcome::SetUp); });
-  connect(showAnswers_, &QPushButton::clicked, this, [this] {
-    Run([this] { game_.ClickShowAnswers(); }, After::Operation, Outcome::AnswerToggle);
-  });
-  connect(stepUp_, &QPushButton::clicked, this, [this] { Run([this] { game_.ClickStepUp(); }); });
-  connect(stepDown_, &QPushButton::clicked, this,
-          [this] { Run([this] { game_.ClickStepDown(); }); });
-  // A screen reader reads every new text of the box with the focus: with
-  // the time box focused, it would say the time each second and drown
-  // everything else. The tick changes nothing but the time box, and tells
-  // no one; the player hears the time when moving to the box or reading it
-  // again, and in the solved message.
-  connect(&clock_, &QTimer::timeout, this, [this] {
-    const QuietAccessibility quiet;
-    Run([this] { game_.Tick(); });
-  });
+  connect(setUp_, &QPushButton::clicked, this, [this] { SetUp(); });
+  connect(showAnswers_, &QPushButton::clicked, this, [this] { ShowAnswers(); });
+  connect(stepUp_, &QPushButton::clicked, this, [this] { Step(game_.ClickStepUp()); });
+  connect(stepDown_, &QPushButton::clicked, this, [this] { Step(game_.ClickStepDown()); });
+  connect(&clock_, &QTimer::timeout, this, [this] { Tick(); });
 
-  connect(palette_, &PaletteView::BoxPressed, this, [this](int slot) {
-    Run([&] { game_.PressPaletteBox(static_cast<PaletteSlot>(slot)); });
-  });
-  connect(palette_, &PaletteView::BoxClicked, this, [this](int slot) {
-    Run([&] { game_.ClickPaletteBox(static_cast<PaletteSlot>(slot)); }, After::Operation,
-        Outcome::ColourChoice);
-  });
-  connect(board_, &BoardView::CellClicked, this, [this](int cell) {
-    Run([&] { game_.ClickCell(static_cast<CellIndex>(cell)); }, After::Operation,
-        Outcome::CellClick);
-  });
+  // A press chooses nothing visible yet: the click shows the choice.
+  connect(palette_, &PaletteView::BoxPressed, this,
+          [this](int slot) { game_.PressPaletteBox(static_cast<PaletteSlot>(slot)); });
+  connect(palette_, &PaletteView::BoxClicked, this,
+          [this](int slot) { ChooseColour(static_cast<PaletteSlot>(slot)); });
+  connect(board_, &BoardView::CellClicked, this,
+          [this](int cell) { ClickCell(static_cast<CellIndex>(cell)); });
 
-  // Whatever the player types is in its field at once; the edits call no
-  // operation.
-  for (BoundText& text : texts_) {
-    connect(text.box, &QLineEdit::textEdited, this, [this, &text](const QString& typed) {
-      text.shown = typed.toStdString();
-      game_.Form().*text.field = text.shown;
-    });
+  // Whatever the player types is in its field at once; the box shows it
+  // already.
+  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time}) {
+    connect(texts_[static_cast<std::size_t>(box)], &QLineEdit::textEdited, this,
+            [this, box](const QString& typed) { game_.Type(box, typed.toStdString()); });
   }
 }
 
-void Form1::ShowModel() {
-  const FormModel& form = game_.Form();
-  board_->Show(form);
-  palette_->Show(form);
-  // A box whose field did not change is left alone, so the player's cursor
-  // and selection survive.
-  for (BoundText& text : texts_) {
-    const std::string& field = form.*text.field;
-    if (field == text.shown) continue;
-    text.shown = field;
-    text.box->setText(QString::fromStdString(field));
-  }
-  if (form.StatusText != shownStatus_) {
-    shownStatus_ = form.StatusText;
-    status_->setText(QString::fromStdString(shownStatus_));
-  }
+void Form1::SetUp() {
+  const SetUpOutcome outcome = game_.ClickSetUp();
+  board_->ShowCells(outcome.CellsChanged);
+  ShowText(TextBox::WrongTouches);
+  ShowText(TextBox::Time);
+  ShowMessage(outcome);
+  FollowClock(outcome.Clock);
+  Announce(Announcement(outcome, game_.Form()), Names::Many);
 }
 
-void Form1::Announce(Outcome outcome, const QString& text) {
+void Form1::ShowAnswers() {
+  const AnswersOutcome outcome = game_.ClickShowAnswers();
+  board_->ShowCells(CellSet().set());
+  Announce(Announcement(outcome, game_.Form()), Names::Many);
+}
+
+void Form1::Step(StepOutcome outcome) {
+  if (outcome.Stepped) ShowText(TextBox::PuzzleNumber);
+}
+
+void Form1::ChooseColour(PaletteSlot slot) {
+  const ColourChoiceOutcome outcome = game_.ClickPaletteBox(slot);
+  if (outcome.SelectionChanged) palette_->ShowSelection();
+  Announce(Announcement(outcome, game_.Form()));
+}
+
+void Form1::ClickCell(CellIndex cell) {
+  const CellClickOutcome outcome = game_.ClickCell(cell);
+  if (outcome.What == CellClickOutcome::Touch::Placed) board_->ShowCells(CellSet().set(cell));
+  ShowText(TextBox::WrongTouches);
+  ShowText(TextBox::Time);
+  ShowMessage(outcome);
+  FollowClock(outcome.Clock);
+  Announce(Announcement(outcome, game_.Form()));
+}
+
+// A screen reader reads every new text of the box with the focus: with
+// the time box focused, it would say the time each second and drown
+// everything else. The tick changes nothing but the time box, and tells
+// no one; the player hears the time when moving to the box or reading it
+// again, and in the solved message.
+void Form1::Tick() {
+  const QuietAccessibility quiet;
+  game_.Tick();
+  ShowText(TextBox::Time);
+}
+
+// A box whose text is already the record's is left alone, so the player's
+// cursor and selection survive.
+void Form1::ShowText(TextBox box) {
+  QLineEdit* shown = texts_[static_cast<std::size_t>(box)];
+  const QString text = QString::fromStdString(TextIn(game_.Form(), box));
+  if (shown->text() != text) shown->setText(text);
+}
+
+void Form1::ShowMessage(const EventOutcome& outcome) {
+  if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
+}
+
+void Form1::Announce(const QString& text, Names renamed) {
   if (text.isEmpty()) return;
   emit Announced(text);
-  // A set-up or a toggle of the answers renames all 49 cells at once. A
-  // screen reader that falls more than 50 events behind keeps only those of
-  // the control with the focus (Orca drops the rest as a flood), so after
-  // such a change the announcement waits until the names have gone by.
-  const bool afterManyNames = outcome == Outcome::SetUp || outcome == Outcome::AnswerToggle;
-  QTimer::singleShot(afterManyNames ? AnnouncementDelayAfterManyNames : 0, this,
+  // A screen reader that falls more than 50 events behind keeps only those
+  // of the control with the focus (Orca drops the rest as a flood), so
+  // after many names changed the announcement waits until they have gone by.
+  QTimer::singleShot(renamed == Names::Many ? AnnouncementDelayAfterManyNames : 0, this,
                      [this, text] { AnnounceThroughWindow(this, text); });
 }
 
-// The timer runs at ClockInterval, or stands still at 0; an operation
-// that leaves the interval as it is leaves the timer alone. A set-up
-// counts from zero, so it starts the clock afresh even when it was already
-// running at that interval: the new game's first second is a whole one.
-void Form1::FollowClockInterval(After after) {
-  const int running = clock_.isActive() ? clock_.interval() : 0;
-  const std::int32_t interval = game_.Form().ClockInterval;
-  if (interval == running && after != After::SetUp) return;
-  if (interval == 0) {
-    clock_.stop();
-  } else {
-    // The first tick comes a whole interval after the change.
-    clock_.start(interval);
+// The timer follows the game's clock; the first tick comes a whole
+// interval after a start, and a set-up's start afresh counts from zero.
+void Form1::FollowClock(ClockChange change) {
+  switch (change) {
+    case ClockChange::Unchanged:
+      return;
+    case ClockChange::Started:
+    case ClockChange::StartedAfresh:
+      clock_.start(game_.Form().ClockInterval);
+      return;
+    case ClockChange::Stopped:
+      clock_.stop();
+      return;
   }
 }
 

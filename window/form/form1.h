@@ -3,9 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
-#include <string>
 
-#include "window/accessibility/announcement.h"
 #include "rules/game.h"
 #include "window_fonts.h"
 
@@ -38,53 +36,38 @@ class Form1 final : public QWidget {
   void Announced(const QString& text);
 
  private:
-  // A text box bound both ways to its field.
-  struct BoundText {
-    QLineEdit* box = nullptr;
-    std::string FormModel::*field = nullptr;
-    // The box's text, as the field last saw it. Our own setText writes
-    // this too, and every edit of the player's (paste and undo included)
-    // comes here through textEdited: so it equals the box's text, without
-    // a copy of the whole text back from the box after each operation.
-    std::string shown;
-  };
-
   void CreateLabels();
   void CreateTextBoxes();
   void CreateButtons();
   void CreatePicture();
   void BindEvents();
-  QLineEdit* CreateTextBox(const design::TextBox& design, BoundText& binding);
+  QLineEdit* CreateTextBox(const design::TextBox& design, TextBox shows);
 
-  // Which kind of operation has run, as far as the clock cares.
-  enum class After { Operation, SetUp };
+  // Each bound event: passes it to the game, then brings on screen what
+  // its outcome names, sets the clock and tells a screen reader.
+  void SetUp();
+  void ShowAnswers();
+  void Step(StepOutcome outcome);
+  void ChooseColour(PaletteSlot slot);
+  void ClickCell(CellIndex cell);
+  void Tick();
 
-  // Passes an event to the game, then shows what it changed and sets the
-  // clock. The outcome of an action of the player's is announced to a
-  // screen reader.
-  template <typename Event>
-  void Run(Event&& event, After after = After::Operation, Outcome outcome = Outcome::None) {
-    Records before;
-    if (outcome != Outcome::None) before = Current();
-    event();
-    ShowModel();
-    FollowClockInterval(after);
-    if (outcome != Outcome::None) Announce(outcome, Announcement(outcome, before, Current()));
-  }
-  Records Current() const { return {game_.Form(), game_.State()}; }
-  void Announce(Outcome outcome, const QString& text);
+  // Brings the record's text of one box, or the status message, on screen.
+  void ShowText(TextBox box);
+  void ShowMessage(const EventOutcome& outcome);
+  void FollowClock(ClockChange change);
+  // A set-up or a toggle of the answers renames all 49 cells at once.
+  enum class Names { Few, Many };
+  void Announce(const QString& text, Names renamed = Names::Few);
   static constexpr int AnnouncementDelayAfterManyNames = 1000;  // milliseconds
-  void ShowModel();
-  void FollowClockInterval(After after);
 
   Game game_;
   const WindowFonts fonts_;
 
   BoardView* board_ = nullptr;
   PaletteView* palette_ = nullptr;
-  std::array<BoundText, 3> texts_;  // puzzle number, wrong touches, time
+  std::array<QLineEdit*, 3> texts_{};  // by TextBox: puzzle number, wrong touches, time
   QLabel* status_ = nullptr;
-  std::string shownStatus_;
   QPushButton* setUp_ = nullptr;
   QPushButton* showAnswers_ = nullptr;
   QPushButton* stepUp_ = nullptr;

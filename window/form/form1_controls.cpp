@@ -12,9 +12,9 @@
 #include "control_names.h"
 #include "form1.h"
 #include "palette_view.h"
-#include "window/promo/promo_picture.h"
 #include "qt_colour.h"
 #include "window/accessibility/spoken_texts.h"
+#include "window/promo/promo_picture.h"
 
 namespace irotsumi {
 
@@ -44,14 +44,14 @@ void Form1::CreateLabels() {
   }
 }
 
-QLineEdit* Form1::CreateTextBox(const design::TextBox& design, BoundText& binding) {
+QLineEdit* Form1::CreateTextBox(const design::TextBox& design, TextBox shows) {
   // The text comes after the font: a box given its text first lays it out
   // in the application's default face, which costs a second face loaded.
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(design.name));
   box->setGeometry(design.geometry);
   box->setFont(fonts_[design.font]);
-  box->setText(QString::fromStdString(game_.Form().*binding.field));
+  box->setText(QString::fromStdString(TextIn(game_.Form(), shows)));
   box->setAlignment(Qt::AlignCenter);
   // The box fills its own corners with the standard background, which the
   // label beneath shows there anyway: then a new text repaints the box
@@ -60,18 +60,14 @@ QLineEdit* Form1::CreateTextBox(const design::TextBox& design, BoundText& bindin
   box->setAutoFillBackground(true);
   // The player may type any amount.
   box->setMaxLength(std::numeric_limits<int>::max());
-  binding.box = box;
-  binding.shown = game_.Form().*binding.field;
+  texts_[static_cast<std::size_t>(shows)] = box;
   return box;
 }
 
 void Form1::CreateTextBoxes() {
-  texts_[0].field = &FormModel::PuzzleNumberText;
-  texts_[1].field = &FormModel::MistakeText;
-  texts_[2].field = &FormModel::TimeText;
-  QLineEdit* text1 = CreateTextBox(design::PuzzleNumberBox, texts_[0]);
-  QLineEdit* text2 = CreateTextBox(design::MistakeBox, texts_[1]);
-  QLineEdit* text3 = CreateTextBox(design::TimeBox, texts_[2]);
+  QLineEdit* text1 = CreateTextBox(design::PuzzleNumberBox, TextBox::PuzzleNumber);
+  QLineEdit* text2 = CreateTextBox(design::MistakeBox, TextBox::WrongTouches);
+  QLineEdit* text3 = CreateTextBox(design::TimeBox, TextBox::Time);
   // A screen reader names each box and reads it with the caption it stands
   // in (the label's buddy gives both relations, labelled-by and label-for).
   // The captions have no mnemonic, so the labels look and act as before.

@@ -5,11 +5,11 @@
 #include <QPainter>
 #include <utility>
 
-#include "window/accessibility/accessibility.h"
 #include "control_names.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "twips.h"
+#include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
 namespace {
@@ -25,8 +25,7 @@ QRect BoxInWindow(PaletteSlot slot) {
 
 }  // namespace
 
-PaletteView::PaletteView(const FormModel& start, QWidget* parent)
-    : QWidget(parent), shown_(start.PaletteColour) {
+PaletteView::PaletteView(const FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QString::fromLatin1(controls::Palette));
   setGeometry(Area);
 }
@@ -45,13 +44,9 @@ std::optional<PaletteSlot> PaletteView::SlotAt(QPoint point) const {
   return std::nullopt;
 }
 
-void PaletteView::Show(const FormModel& form) {
-  for (PaletteSlot slot : PaletteSlots) {
-    if (form.PaletteColour[slot] == shown_[slot]) continue;
-    shown_[slot] = form.PaletteColour[slot];
-    update(BoxRect(slot));
-    AnnounceNameChange(this, static_cast<int>(BoxOfSlot(slot)));
-  }
+void PaletteView::ShowSelection() {
+  update(BoxRect(SelectionSlot));
+  AnnounceNameChange(this, static_cast<int>(BoxOfSlot(SelectionSlot)));
 }
 
 void PaletteView::ClickFromAccessibility(PaletteSlot slot) {
@@ -63,7 +58,8 @@ void PaletteView::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   for (PaletteSlot slot : PaletteSlots) {
     const QRect box = BoxRect(slot);
-    if (event->region().intersects(box)) painter.fillRect(box, ToQColor(shown_[slot], palette()));
+    if (event->region().intersects(box))
+      painter.fillRect(box, ToQColor(form_.PaletteColour[slot], palette()));
   }
 }
 

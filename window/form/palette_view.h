@@ -15,12 +15,14 @@ class PaletteView final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit PaletteView(const FormModel& start, QWidget* parent = nullptr);
+  // The palette shows `form`, the game's record, which outlives the view.
+  explicit PaletteView(const FormModel& form, QWidget* parent = nullptr);
 
-  // Repaints only the boxes whose colour differs from what is on screen.
-  void Show(const FormModel& form);
+  // Repaints the selection box, the one box whose colour changes, and
+  // tells a screen reader that its name changed.
+  void ShowSelection();
 
-  ColourValue ColourShown(PaletteSlot slot) const { return shown_[slot]; }
+  ColourValue ColourShown(PaletteSlot slot) const { return form_.PaletteColour[slot]; }
 
   // A box, in palette coordinates, and in the window's.
   static QRect BoxRect(PaletteSlot slot);
@@ -40,7 +42,7 @@ class PaletteView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  PaletteColours shown_;
+  const FormModel& form_;
   // The box the left button went down on; none while the button is up or
   // when it went down between the boxes.
   std::optional<PaletteSlot> leftPressedSlot_;
