@@ -5,22 +5,19 @@
 namespace irotsumi::testing {
 namespace {
 
-TEST(StartUp, StopsTheClockAtMinusOne) {
+// Start-up stops the clock at -1 and leaves every other field of both
+// records at its first value.
+TEST(StartUp, StopsTheClockAtMinusOneAndChangesNothingElse) {
   NewGame game;
   game.Load();
   const FormModel& form = game.Form();
   const GameState& state = game.State();
+  // The clock's fields one by one, for a readable failure; then the rest.
   EXPECT_EQ(form.ClockInterval, 0);
   EXPECT_EQ(state.ElapsedSeconds, -1);
   EXPECT_EQ(state.ClockText, "-1:-1:-1");
   EXPECT_EQ(form.TimeText, "-1:-1:-1");
-}
 
-TEST(StartUp, ChangesNothingElse) {
-  NewGame game;
-  game.Load();
-  const FormModel& form = game.Form();
-  const GameState& state = game.State();
   FormModel expected_form;
   expected_form.ClockInterval = 0;
   expected_form.TimeText = "-1:-1:-1";

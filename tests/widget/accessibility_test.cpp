@@ -24,10 +24,8 @@ TEST_F(AccessibilityTest, CellsAndPaletteBoxesHaveNamesThatFollowTheGame) {
   ASSERT_EQ(board->childCount(), 49);
   ASSERT_EQ(palette->childCount(), 8);
 
-  const QString names[] = {QStringLiteral("赤"), QStringLiteral("青"),   QStringLiteral("黄"),
-                           QStringLiteral("橙"), QStringLiteral("水色"), QStringLiteral("紫"),
-                           QStringLiteral("緑")};
-  for (int slot = 0; slot < 7; ++slot) EXPECT_EQ(NameOf(palette->child(slot)), names[slot]);
+  for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
+    EXPECT_EQ(NameOf(palette->child(slot)), PaletteColourNames[slot]);
   EXPECT_EQ(NameOf(palette->child(7)), QStringLiteral("選択色（なし）"));
 
   SetUpPuzzle();

@@ -76,15 +76,7 @@ TEST_F(ClockTest, OtherOperationsKeepTheRunningSecond) {
 
 TEST_F(ClockTest, SolvingThePuzzleShowsTheTimeStopsTheClockAndBeepsOnce) {
   SetUpPuzzle();
-  const FormModel& model = form->Model();
-  // Fill every empty cell with its answer, choosing each colour by click.
-  for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
-    ChoosePaletteColour(slot);
-    for (CellIndex cell = 0; cell < CellCount; ++cell)
-      if (model.CellColour[cell] == EmptyCellColour &&
-          model.AnswerColour[cell] == StartPalette[slot])
-        ClickCell(cell);
-  }
+  FillEmptyCellsWithTheirAnswers();
   EXPECT_EQ(beep.Count(), 1);
   EXPECT_FALSE(form->findChild<QTimer*>(QString::fromLatin1(controls::Clock))->isActive());
   const QString time = TextOf(controls::TimeBox);

@@ -41,6 +41,17 @@ void Form1Test::ReleaseAt(QPoint place, Qt::MouseButton button) {
   QTest::mouseRelease(form->windowHandle(), button, {}, place);
 }
 
+void Form1Test::FillEmptyCellsWithTheirAnswers(std::optional<CellIndex> leftEmpty) {
+  const FormModel& model = form->Model();
+  for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
+    ChoosePaletteColour(slot);
+    for (CellIndex cell = 0; cell < CellCount; ++cell)
+      if (cell != leftEmpty && model.CellColour[cell] == EmptyCellColour &&
+          model.AnswerColour[cell] == StartPalette[slot])
+        ClickCell(cell);
+  }
+}
+
 QImage Form1Test::Grab() const {
   return form->grab().toImage();
 }
@@ -48,5 +59,9 @@ QImage Form1Test::Grab() const {
 QColor Rgb(ColourValue colour) {
   return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
 }
+
+const std::array<QString, PaletteColourCount> PaletteColourNames = {
+    QStringLiteral("赤"),   QStringLiteral("青"), QStringLiteral("黄"), QStringLiteral("橙"),
+    QStringLiteral("水色"), QStringLiteral("紫"), QStringLiteral("緑")};
 
 }  // namespace irotsumi::testing

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
+#include <QString>
+#include <array>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 #include "harness/counting_beep.h"
@@ -45,6 +48,9 @@ class Form1Test : public ::testing::Test {
   void ClickCell(CellIndex cell) { ClickAt(CellInWindow(cell).center()); }
   void ChoosePaletteColour(PaletteSlot slot) { ClickAt(PaletteBoxInWindow(slot).center()); }
   void SetUpPuzzle() { Click(controls::SetUpButton); }
+  // Fills every empty cell with its answer, each colour chosen by a click
+  // on its palette box, and leaves `leftEmpty` as it is.
+  void FillEmptyCellsWithTheirAnswers(std::optional<CellIndex> leftEmpty = std::nullopt);
 
   QString TextOf(const char* box) const { return Find<QLineEdit>(box)->text(); }
   QImage Grab() const;
@@ -60,6 +66,9 @@ class Form1Test : public ::testing::Test {
 };
 
 QColor Rgb(ColourValue colour);
+
+// What a screen reader calls the palette's seven colours, slot by slot.
+extern const std::array<QString, PaletteColourCount> PaletteColourNames;
 
 }  // namespace irotsumi::testing
 

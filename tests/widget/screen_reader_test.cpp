@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "form1_fixture.h"
-#include "window/form/control_names.h"
 #include "window/accessibility/window_accessible.h"
+#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -28,17 +28,6 @@ class ScreenReaderTest : public Form1Test {
 
   QAccessibleInterface* Accessible(const char* name) const {
     return QAccessible::queryAccessibleInterface(Find(name));
-  }
-
-  void FillEveryEmptyCellBut(CellIndex last) {
-    const FormModel& model = form->Model();
-    for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
-      ChoosePaletteColour(slot);
-      for (CellIndex cell = 0; cell < CellCount; ++cell)
-        if (cell != last && model.CellColour[cell] == EmptyCellColour &&
-            model.AnswerColour[cell] == StartPalette[slot])
-          ClickCell(cell);
-    }
   }
 
  private:
@@ -180,18 +169,15 @@ TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem
 
   SetUpPuzzle();
   constexpr CellIndex last = 48;  // empty in puzzle 1
-  FillEveryEmptyCellBut(last);
-  const QString names[] = {QStringLiteral("赤"), QStringLiteral("青"),   QStringLiteral("黄"),
-                           QStringLiteral("橙"), QStringLiteral("水色"), QStringLiteral("紫"),
-                           QStringLiteral("緑")};
+  FillEmptyCellsWithTheirAnswers(last);
   for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot) {
     if (StartPalette[slot] != form->Model().AnswerColour[last]) continue;
     ChoosePaletteColour(slot);
     Heard();
     ClickCell(last);
-    EXPECT_EQ(Heard(),
-              Said(QStringLiteral("7行7列に") + names[slot] + QStringLiteral("。正解です。時間は") +
-                   TextOf(controls::TimeBox) + QStringLiteral("でした。")));
+    EXPECT_EQ(Heard(), Said(QStringLiteral("7行7列に") + PaletteColourNames[slot] +
+                            QStringLiteral("。正解です。時間は") + TextOf(controls::TimeBox) +
+                            QStringLiteral("でした。")));
   }
   EXPECT_EQ(beep.Count(), 11) << "ten wrong touches and the solved puzzle";
 }
