@@ -17,7 +17,7 @@ using board_geometry::BarsBottomFirst;
 using board_geometry::CellRect;
 using board_geometry::SwatchRect;
 
-BoardView::BoardView(const FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
+BoardView::BoardView(const FormModel& form, QWidget* parent) : RecordView(form, parent) {
   setObjectName(QString::fromLatin1(controls::Board));
   setGeometry(board_geometry::Area);
   // The bars and cells cover every pixel, so nothing beneath is painted.

@@ -6,6 +6,7 @@
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/form_model.h"
+#include "record_view.h"
 #include "rules/outcomes.h"
 
 namespace irotsumi {
@@ -15,7 +16,7 @@ namespace irotsumi {
 // control under the pointer itself, as the stacked boxes would: a bar or a
 // shown swatch takes a click and calls nothing; elsewhere in a cell the
 // click belongs to the cell.
-class BoardView final : public QWidget {
+class BoardView final : public RecordView {
   Q_OBJECT
 
  public:
@@ -47,7 +48,6 @@ class BoardView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const FormModel& form_;
   // The cell the left button went down on; none while the button is up or
   // when it went down on a bar or a shown swatch, which make no click.
   std::optional<CellIndex> pressedCell_;

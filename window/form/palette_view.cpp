@@ -25,7 +25,7 @@ QRect BoxInWindow(PaletteSlot slot) {
 
 }  // namespace
 
-PaletteView::PaletteView(const FormModel& form, QWidget* parent) : QWidget(parent), form_(form) {
+PaletteView::PaletteView(const FormModel& form, QWidget* parent) : RecordView(form, parent) {
   setObjectName(QString::fromLatin1(controls::Palette));
   setGeometry(Area);
 }

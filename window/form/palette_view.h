@@ -5,13 +5,14 @@
 
 #include "model/form_model.h"
 #include "model/palette.h"
+#include "record_view.h"
 
 namespace irotsumi {
 
 // The seven palette boxes and the selection box in one painted widget.
 // A press of any mouse button on a box reports the press at once; the left
 // button released over the same box reports a click.
-class PaletteView final : public QWidget {
+class PaletteView final : public RecordView {
   Q_OBJECT
 
  public:
@@ -42,7 +43,6 @@ class PaletteView final : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  const FormModel& form_;
   // The box the left button went down on; none while the button is up or
   // when it went down between the boxes.
   std::optional<PaletteSlot> leftPressedSlot_;
