@@ -35,7 +35,8 @@ struct Event {
   std::string text;
 };
 
-// Decodes a byte string into events, one opcode byte each (see README.md):
+// Decodes a byte string into events, one opcode byte each; the seeds in
+// corpus/rules_fuzzer/ are written in this encoding:
 //   00-07  press and click palette slot 0..6, 9     08-0F  press only
 //   10-17  click only                               18     set-up
 //   19 ▲   1A ▼   1B show-answer                     1C     one tick
