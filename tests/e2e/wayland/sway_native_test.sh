@@ -9,6 +9,7 @@
 # native where none answers.
 #
 # Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool path/to/irotsumi-wayland.so
+# with IROTSUMI_APP_ID set to the application id, the window's app id.
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
@@ -40,15 +41,16 @@ sway_version=$(sway --version)
 echo "$sway_version on $wayland_display; the X11 reference on Xvfb $x_display"
 
 # The client area of the game's window in sway, in logical pixels: "X,Y WxH".
+[[ -n ${IROTSUMI_APP_ID-} ]] || fail "IROTSUMI_APP_ID, the game's app id, is not set"
 sway_client_area() {
   swaymsg -t get_tree | python3 -c '
-import json, sys
+import json, os, sys
 def walk(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from walk(child)
 for node in walk(json.load(sys.stdin)):
-    if node.get("app_id") == "jp.tesserin.irotsumi" and node.get("visible"):
+    if node.get("app_id") == os.environ["IROTSUMI_APP_ID"] and node.get("visible"):
         outer, inner = node["rect"], node["window_rect"]
         x, y = outer["x"] + inner["x"], outer["y"] + inner["y"]
         print("%d,%d %dx%d" % (x, y, inner["width"], inner["height"]))
