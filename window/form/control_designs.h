@@ -73,7 +73,11 @@ inline constexpr Button ShowAnswersButton{controls::ShowAnswersButton, "解答�
 inline constexpr std::array<Button, 4> Buttons = {StepUpButton, StepDownButton, SetUpButton,
                                                   ShowAnswersButton};
 
-// The promotional picture stands at the top-left corner of this box.
+// The promotional picture stands at the top-left corner of this box, a
+// little smaller than the box.
 inline constexpr QRect PictureBox = TwipsRect(6840, 3840, 1455, 2055);
+inline constexpr QSize PictureSize(95, 134);
+static_assert(PictureSize.width() <= PictureBox.width() &&
+              PictureSize.height() <= PictureBox.height());
 
 }  // namespace irotsumi::design
