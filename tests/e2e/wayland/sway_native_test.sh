@@ -13,6 +13,9 @@
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
+# The window's size, CLIENT_WIDTH × CLIENT_HEIGHT.
+# shellcheck source=../control_places.sh
+source "$BIN/control_places.sh"
 
 # --- The X11 reference: Xvfb, no window manager ------------------------------
 Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$LOGS/xvfb-display" \
@@ -130,7 +133,8 @@ for scale in 1 2; do
     [[ -n $area && $area == "$previous" ]] && break
     sleep 0.2
   done
-  [[ $area == *" 617x657" ]] || fail "the window's client area in sway is $area, not 617 x 657"
+  [[ $area == *" ${CLIENT_WIDTH}x$CLIENT_HEIGHT" ]] ||
+    fail "the window's client area in sway is $area, not $CLIENT_WIDTH x $CLIENT_HEIGHT"
   grab_native=(env WAYLAND_DISPLAY="$wayland_display" grim -g "$area")
   capture_settled "$LOGS/native-$scale-start.png" "${grab_native[@]}"
   capture_after_set_up "$LOGS/native-$scale-set-up.png" "${grab_native[@]}"
@@ -149,7 +153,7 @@ for scale in 1 2; do
     convert "$LOGS/x11-$scale-$moment.xwd" "$LOGS/x11-$scale-$moment.png"
   done
 
-  expected_size="$((617 * scale))x$((657 * scale))"
+  expected_size="$((CLIENT_WIDTH * scale))x$((CLIENT_HEIGHT * scale))"
   for moment in start set-up; do
     native=$LOGS/native-$scale-$moment.png
     x11=$LOGS/x11-$scale-$moment.png
