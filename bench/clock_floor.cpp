@@ -9,13 +9,15 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "window/form/control_designs.h"
+
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(617, 657);
+  window.resize(irotsumi::design::WindowSize);
 #ifdef CLOCK_IN_TEXT_BOX
   auto* box = new QLineEdit(&window);
-  box->setGeometry(448, 208, 161, 33);  // where the game's time box stands
+  box->setGeometry(irotsumi::design::TimeBox.geometry);  // where the game's time box stands
 #endif
   QTimer clock;
   int seconds = 0;

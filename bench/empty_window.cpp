@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "window/form/control_designs.h"
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(617, 657);
+  window.resize(irotsumi::design::WindowSize);
   window.show();
   return app.exec();
 }

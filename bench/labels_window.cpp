@@ -13,10 +13,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "window/form/control_designs.h"
+
 namespace {
 
-constexpr int WindowWidth = 617;
-constexpr int WindowHeight = 657;
 constexpr int LabelCount = 180;
 constexpr int Columns = 12;
 constexpr int LabelSide = 48;
@@ -55,7 +55,7 @@ void AddClock(QWidget* window) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(WindowWidth, WindowHeight);
+  window.resize(irotsumi::design::WindowSize);
   window.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
   for (int index = 0; index < LabelCount; ++index) MakeLabel(&window, index);
   AddClock(&window);

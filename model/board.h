@@ -38,7 +38,8 @@ constexpr bool IsCornerDiagonalCell(CellIndex cell) {
 
 // The seventeen seven-cell lines of the puzzle rule: seven rows, seven
 // columns, the two diagonals and the middle region. Each must hold every
-// colour once in a solved board.
+// colour once in a solved board: the catalogue checks each puzzle's answer
+// against them when it is built (puzzle_catalogue.cpp).
 using RuleLine = std::array<CellIndex, BoardSide>;
 inline constexpr int RuleLineCount = 2 * BoardSide + 3;
 

@@ -167,6 +167,23 @@ constexpr std::array<Puzzle, PuzzleCount> Puzzles = {{
           "1.7..2.")},
 }};
 
+// Every answer holds each of the seven colours once on every line of the
+// rule, so a mistyped answer stops the build as well.
+constexpr bool KeepsTheRule(const std::array<ColourNumber, CellCount>& answer) {
+  for (const RuleLine& line : RuleLines) {
+    unsigned colours_seen = 0;
+    for (CellIndex cell : line) colours_seen |= 1u << answer[cell];
+    if (colours_seen != 0b1111'1110u) return false;
+  }
+  return true;
+}
+
+static_assert([] {
+  for (const Puzzle& puzzle : Puzzles)
+    if (!KeepsTheRule(puzzle.Answer)) return false;
+  return true;
+}());
+
 }  // namespace
 
 const Puzzle* PuzzleCatalogue::Find(double number) {

@@ -6,14 +6,14 @@
 # and task switchers match X11 windows to entries; the class stays the
 # program's title; the window sets no icon of its own.
 #
-# Usage: entry_names_window_test.sh BUILD_DIR
+# Usage: entry_names_window_test.sh BUILD_DIR APP_ID
 set -uo pipefail
-build=$1
+build=$1 app_id=$2
 source "$(dirname "$0")/../e2e/x_session.sh"
 
 cmake --install "$build" --prefix "$WORK/prefix" >"$WORK/install.log" 2>&1 ||
   fail "cmake --install: $(tail -n 20 "$WORK/install.log")"
-entry="$WORK/prefix/share/applications/jp.tesserin.irotsumi.desktop"
+entry="$WORK/prefix/share/applications/$app_id.desktop"
 startup_wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [[ -n "$startup_wm_class" ]] || fail "the installed entry has no StartupWMClass"
 read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"

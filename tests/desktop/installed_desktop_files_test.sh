@@ -3,17 +3,21 @@
 # does for a player, and checks what a desktop then reads: the menu entry
 # starts the installed program by its full path, both desktop files pass
 # their validators, the icon they name is in the hicolor theme at every
-# size, and the manual page is there in English and Japanese.
+# size, and the manual page is there in English and Japanese. Both desktop
+# files are named by the application id.
+#
+# Usage: installed_desktop_files_test.sh BUILD_DIR APP_ID DESKTOP_FILE_VALIDATE APPSTREAMCLI
 set -euo pipefail
-build=$1 desktop_file_validate=$2 appstreamcli=$3
+build=$1 app_id=$2 desktop_file_validate=$3 appstreamcli=$4
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-entry="$prefix/share/applications/jp.tesserin.irotsumi.desktop"
+entry="$prefix/share/applications/$app_id.desktop"
+metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
 "$desktop_file_validate" "$entry"
-"$appstreamcli" validate --no-net "$prefix/share/metainfo/jp.tesserin.irotsumi.metainfo.xml"
+"$appstreamcli" validate --no-net "$metainfo"
 
 exec_line=$(grep '^Exec=' "$entry")
 if [[ "$exec_line" != "Exec=$prefix/bin/irotsumi" ]]; then
@@ -27,7 +31,7 @@ done
 # The icon that the entry and the metainfo name: scalable, and a PNG whose
 # header gives the size of the folder it stands in.
 icon=$(sed -n 's/^Icon=//p' "$entry")
-grep -q "<icon type=\"stock\">$icon</icon>" "$prefix/share/metainfo/jp.tesserin.irotsumi.metainfo.xml" ||
+grep -q "<icon type=\"stock\">$icon</icon>" "$metainfo" ||
   { echo "the metainfo does not name the entry's icon $icon" >&2; exit 1; }
 theme="$prefix/share/icons/hicolor"
 grep -q '<svg ' "$theme/scalable/apps/$icon.svg" || { echo "no scalable icon $icon" >&2; exit 1; }

@@ -1,7 +1,18 @@
-# Where to click the window's controls: a point inside each, in pixels from
-# the top-left corner of its client area (617 × 657). Sourced by the
-# end-to-end tests (through x_session.sh) and bench/run;
-# debian/tests/installed-game reads the NAME="X Y" lines.
+# Where the window stands and where to click its controls, for the shell
+# scripts of the tests and benchmarks: the design's WindowSize and
+# WindowOrigin (window/form/control_designs.h), which every end-to-end test
+# checks against the running window (x_session.sh: check_window_place), and
+# a point inside each control, in pixels from the top-left corner of the
+# client area. Sourced by the end-to-end tests (through x_session.sh) and
+# bench/run; debian/tests/installed-game reads the NAME_PLACE="X Y" lines.
+
+# The client area's size, and where it stands on a screen with no window
+# manager: the window places itself there.
+CLIENT_WIDTH=617
+CLIENT_HEIGHT=657
+CLIENT_X=105
+CLIENT_Y=99
+
 TEXT1_PLACE="432 62"          # the puzzle-number box
 TEXT2_PLACE="484 116"         # the wrong-touch count
 TEXT3_PLACE="528 224"         # the time box

@@ -34,7 +34,7 @@ some_point() {
   if ((RANDOM % 2)); then
     POINT=${controls[RANDOM % ${#controls[@]}]}
   else
-    POINT="$((CLIENT_X + RANDOM % 617)) $((CLIENT_Y + RANDOM % 657))"
+    POINT="$((CLIENT_X + RANDOM % CLIENT_WIDTH)) $((CLIENT_Y + RANDOM % CLIENT_HEIGHT))"
   fi
 }
 some_button() { BUTTON=${buttons[RANDOM % ${#buttons[@]}]}; }

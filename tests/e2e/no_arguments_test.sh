@@ -40,7 +40,7 @@ close_game() {
 $(tail -n 40 "$WORK/game.log")"
 }
 
-client_area="$CLIENT_X $CLIENT_Y 617 657"
+client_area="$CLIENT_X $CLIENT_Y $CLIENT_WIDTH $CLIENT_HEIGHT"
 
 start_game
 plain=$("$X_TOOL" fingerprint $client_area)

@@ -6,10 +6,9 @@ WORK=$(mktemp -d /tmp/irotsumi-e2e.XXXXXX)
 XVFB_PID=
 GAME_PID=
 WINDOW=
-# With no window manager the window stands where it places itself: its
-# client area's top-left corner is here on the screen.
-CLIENT_X=105
-CLIENT_Y=99
+# The window's size and place (CLIENT_*), and its controls' places (*_PLACE).
+# shellcheck source=control_places.sh
+source "$(dirname "${BASH_SOURCE[0]}")/control_places.sh"
 
 cleanup() {
   [[ -n "$GAME_PID" ]] && kill "$GAME_PID" 2>/dev/null
@@ -60,12 +59,12 @@ wait_for_window() {
 }
 
 # Fails unless WINDOW's client area stands at CLIENT_X, CLIENT_Y with
-# 617 × 657 pixels.
+# CLIENT_WIDTH × CLIENT_HEIGHT pixels.
 check_window_place() {
-  local geometry
+  local geometry size=${CLIENT_WIDTH}x$CLIENT_HEIGHT
   geometry=$(xdotool getwindowgeometry "$WINDOW")
-  [[ "$geometry" == *"Position: $CLIENT_X,$CLIENT_Y "* && "$geometry" == *"Geometry: 617x657"* ]] ||
-    fail "the window is not at $CLIENT_X,$CLIENT_Y with 617x657: $geometry"
+  [[ "$geometry" == *"Position: $CLIENT_X,$CLIENT_Y "* && "$geometry" == *"Geometry: $size"* ]] ||
+    fail "the window is not at $CLIENT_X,$CLIENT_Y with $size: $geometry"
 }
 
 # Waits up to $1 seconds for the game to end; sets GAME_STATUS to its exit
@@ -87,8 +86,6 @@ wait_for_exit() {
 # starts at CLIENT_X, CLIENT_Y. The names below are fixed where this file is
 # sourced; a test whose window manager moves the window uses `at` with the
 # *_PLACE names.
-# shellcheck source=control_places.sh
-source "$(dirname "${BASH_SOURCE[0]}")/control_places.sh"
 at() { echo $((CLIENT_X + $1)) $((CLIENT_Y + $2)); }
 cell_centre() { at $(cell_place "$1"); }
 palette_centre() { at $(palette_place "$1"); }

@@ -4,12 +4,11 @@
 #include <array>
 #include <memory>
 
+#include "leaf_accessible.h"
+#include "spoken_texts.h"
 #include "window/form/board_geometry.h"
 #include "window/form/board_view.h"
-#include "colour_names.h"
-#include "leaf_accessible.h"
 #include "window/form/palette_view.h"
-#include "spoken_texts.h"
 #include "window_accessible.h"
 
 namespace irotsumi {
@@ -78,10 +77,7 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
   PaletteSlot Slot() const { return SlotOfBox(static_cast<std::size_t>(index_)); }
   // The colour's name; the selection box says which colour is in hand.
   QString Name() const override {
-    const ColourValue colour = view()->ColourShown(Slot());
-    if (Slot() != SelectionSlot) return ColourName(colour);
-    return QStringLiteral("選択色（%1）")
-        .arg(colour == EmptyCellColour ? QStringLiteral("なし") : ColourName(colour));
+    return spoken::PaletteBoxName(Slot(), view()->ColourShown(Slot()));
   }
   QRect BoxRect() const override { return PaletteView::BoxRect(Slot()); }
   void Press() override { view()->ClickFromAccessibility(Slot()); }
@@ -135,9 +131,9 @@ using PaletteAccessible = PaintedViewAccessible<PaletteView, PaletteBoxAccessibl
 
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("irotsumi::BoardView"))
-    return new BoardAccessible(static_cast<BoardView*>(object), QStringLiteral("盤面"));
+    return new BoardAccessible(static_cast<BoardView*>(object), spoken::BoardName());
   if (className == QLatin1String("irotsumi::PaletteView"))
-    return new PaletteAccessible(static_cast<PaletteView*>(object), QStringLiteral("使用する色"));
+    return new PaletteAccessible(static_cast<PaletteView*>(object), spoken::PaletteName());
   if (className == QLatin1String("irotsumi::Form1"))
     return CreateWindowAccessible(static_cast<QWidget*>(object));
   return nullptr;

@@ -1,8 +1,34 @@
 #include "spoken_texts.h"
 
-#include "colour_names.h"
-
 namespace irotsumi::spoken {
+
+QString ColourName(ColourValue colour) {
+  if (IsStandardBackground(colour)) return QStringLiteral("地の色");
+  switch (colour) {
+    case colours::Red:
+      return QStringLiteral("赤");
+    case colours::Blue:
+      return QStringLiteral("青");
+    case colours::Yellow:
+      return QStringLiteral("黄");
+    case colours::Orange:
+      return QStringLiteral("橙");
+    case colours::Cyan:
+      return QStringLiteral("水色");
+    case colours::Purple:
+      return QStringLiteral("紫");
+    case colours::Green:
+      return QStringLiteral("緑");
+    case colours::Silver:
+      return QStringLiteral("銀");
+    case colours::LightGreen:
+      return QStringLiteral("薄緑");
+    case colours::Pink:
+      return QStringLiteral("桃色");
+    default:
+      return QStringLiteral("その他の色");
+  }
+}
 
 QString PuzzleNumberBoxName() {
   return QStringLiteral("問題番号");
@@ -23,6 +49,23 @@ QString CellName(CellIndex cell, ColourValue shown) {
 
 QString CellAnswer(ColourValue answer) {
   return QStringLiteral("、答えは") + ColourName(answer);
+}
+
+QString BoardName() {
+  return QStringLiteral("盤面");
+}
+QString PaletteName() {
+  return QStringLiteral("使用する色");
+}
+
+QString PaletteBoxName(PaletteSlot slot, ColourValue shown) {
+  if (slot != SelectionSlot) return ColourName(shown);
+  return QStringLiteral("選択色（%1）")
+      .arg(shown == EmptyCellColour ? QStringLiteral("なし") : ColourName(shown));
+}
+
+QString PictureName() {
+  return QStringLiteral("色タイルの静物画");
 }
 
 QString PuzzleSetUp(int number) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <array>
@@ -14,13 +15,18 @@
 // The window's fixed look as the design gives it: the place, size, caption,
 // colours and font of every label, text box and button, and the picture's
 // box. The window builds its controls from these, and the benchmarks'
-// same-pixels floor paints them.
+// same-pixels floor paints them. The shell scripts of the tests and
+// benchmarks read the window's size and origin from
+// tests/e2e/control_places.sh, which the end-to-end tests check against
+// the running window.
 namespace irotsumi::design {
 
 // The caption, the gallery's name and the game's title.
 inline constexpr const char* WindowCaption = "tesserinギャラリー\u3000イロツミＫＲ45TV";
-// The client area that holds every control.
+// The client area that holds every control, and where the window places
+// its top-left corner on the screen; a window manager may move it.
 inline constexpr QSize WindowSize(617, 657);
+inline constexpr QPoint WindowOrigin(105, 99);
 
 // How a label's caption is laid out: wrapped at the box's width, or kept on
 // one line with a text box standing in its blank of ideographic spaces.
@@ -73,7 +79,11 @@ inline constexpr Button ShowAnswersButton{controls::ShowAnswersButton, "解答�
 inline constexpr std::array<Button, 4> Buttons = {StepUpButton, StepDownButton, SetUpButton,
                                                   ShowAnswersButton};
 
-// The promotional picture stands at the top-left corner of this box.
+// The promotional picture stands at the top-left corner of this box, a
+// little smaller than the box.
 inline constexpr QRect PictureBox = TwipsRect(6840, 3840, 1455, 2055);
+inline constexpr QSize PictureSize(95, 134);
+static_assert(PictureSize.width() <= PictureBox.width() &&
+              PictureSize.height() <= PictureBox.height());
 
 }  // namespace irotsumi::design

@@ -22,7 +22,7 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep),
   // session: no maximize button, and no maximized state.
   new FixedFrame(*this);
   setFixedSize(design::WindowSize);
-  move(105, 99);
+  move(design::WindowOrigin);
   // The window keeps the keyboard focus itself until the player clicks
   // into a box: a box with the focus blinks its cursor, which would cost
   // CPU every half second while the game stands still.

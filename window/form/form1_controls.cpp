@@ -108,7 +108,7 @@ void Form1::CreatePicture() {
   picture->setGeometry(design::PictureBox);
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(QPixmap::fromImage(PromoPicture()));
-  picture->setAccessibleName(QStringLiteral("色タイルの静物画"));
+  picture->setAccessibleName(spoken::PictureName());
 }
 
 }  // namespace irotsumi

@@ -4,18 +4,27 @@
 #include <array>
 #include <cmath>
 
+#include "model/colour.h"
+#include "window/form/control_designs.h"
+
 namespace irotsumi {
 namespace {
 
-constexpr int Width = 95;
-constexpr int Height = 134;
+constexpr int Width = design::PictureSize.width();
+constexpr int Height = design::PictureSize.height();
 constexpr int TableTop = 96;
 
 using Rgb = std::array<int, 3>;
 
-// The seven colours of the palette.
-constexpr Rgb Red{255, 0, 0}, Blue{0, 0, 255}, Yellow{255, 255, 0}, Orange{255, 128, 0},
-    Cyan{0, 255, 255}, Purple{192, 0, 192}, Green{0, 255, 0};
+constexpr Rgb RgbOf(ColourValue colour) {
+  return {RedOf(colour), GreenOf(colour), BlueOf(colour)};
+}
+
+// The seven colours of the palette: the game's own.
+constexpr Rgb Red = RgbOf(colours::Red), Blue = RgbOf(colours::Blue),
+              Yellow = RgbOf(colours::Yellow), Orange = RgbOf(colours::Orange),
+              Cyan = RgbOf(colours::Cyan), Purple = RgbOf(colours::Purple),
+              Green = RgbOf(colours::Green);
 
 // Halves round to even, so every pixel comes out as the picture was
 // first drawn.

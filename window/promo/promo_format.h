@@ -1,11 +1,19 @@
 #pragma once
 
+#include <QByteArray>
+
+#include "window/form/control_designs.h"
+
 namespace irotsumi {
 
-// The promotional picture is embedded as a binary PPM of exactly this
-// header followed by 95 × 134 pixels of red, green and blue bytes.
-inline constexpr int PromoWidth = 95;
-inline constexpr int PromoHeight = 134;
-inline constexpr char PromoPpmHeader[] = "P6\n95 134\n255\n";
+// The promotional picture is embedded as a binary PPM: this header, then
+// the picture's pixels, row by row, as red, green and blue bytes.
+inline constexpr int PromoWidth = design::PictureSize.width();
+inline constexpr int PromoHeight = design::PictureSize.height();
+
+inline QByteArray PromoPpmHeader() {
+  return "P6\n" + QByteArray::number(PromoWidth) + ' ' + QByteArray::number(PromoHeight) +
+         "\n255\n";
+}
 
 }  // namespace irotsumi

@@ -1,7 +1,6 @@
 #include "promo_picture.h"
 
 #include <QResource>
-#include <cstring>
 
 #include "promo_format.h"
 
@@ -12,12 +11,10 @@ namespace irotsumi {
 QImage PromoPicture() {
   // Stored uncompressed, so this wraps the embedded bytes without a copy.
   const QByteArray ppm = QResource(QStringLiteral(":/irotsumi/promo.ppm")).uncompressedData();
-  const auto header_size = sizeof(PromoPpmHeader) - 1;
+  const QByteArray header = PromoPpmHeader();
   const auto pixel_bytes = static_cast<qsizetype>(PromoWidth) * PromoHeight * 3;
-  if (ppm.size() != static_cast<qsizetype>(header_size) + pixel_bytes ||
-      std::memcmp(ppm.constData(), PromoPpmHeader, header_size) != 0)
-    return {};
-  const auto* pixels = reinterpret_cast<const uchar*>(ppm.constData()) + header_size;
+  if (ppm.size() != header.size() + pixel_bytes || !ppm.startsWith(header)) return {};
+  const auto* pixels = reinterpret_cast<const uchar*>(ppm.constData()) + header.size();
   // A read-only view of the embedded bytes, which live as long as the
   // program: the pixmap made from it converts the pixels once anyway, so a
   // copy here would be made for nothing at start-up.

@@ -1,5 +1,6 @@
 // Writes the promotional picture as a binary PPM: 24-bit colour, and a
 // format the game reads without any image decoder.
+#include <QByteArray>
 #include <QImage>
 #include <cstdio>
 
@@ -14,7 +15,9 @@ int main(int argc, char* argv[]) {
   const QImage picture = irotsumi::DrawPromoPicture().convertToFormat(QImage::Format_RGB888);
   std::FILE* out = std::fopen(argv[1], "wb");
   if (out == nullptr) return 1;
-  bool written = std::fputs(irotsumi::PromoPpmHeader, out) >= 0;
+  const QByteArray header = irotsumi::PromoPpmHeader();
+  bool written = std::fwrite(header.constData(), 1, header.size(), out) ==
+                 static_cast<std::size_t>(header.size());
   for (int y = 0; y < picture.height() && written; ++y)
     written = std::fwrite(picture.constScanLine(y), 3, picture.width(), out) ==
               static_cast<std::size_t>(picture.width());

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QStyleFactory>
 
-#include "window/accessibility/accessibility.h"
-#include "irotsumi_version.h"
+#include "irotsumi_identity.h"
 #include "toolkit_translation.h"
+#include "window/accessibility/accessibility.h"
 #include "window/form/window_fonts.h"
 
 namespace irotsumi {
@@ -15,7 +15,7 @@ void ConfigureApplication(QApplication& application) {
   // set: Qt would append it to the window's caption.
   QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
   QApplication::setApplicationVersion(QStringLiteral(IROTSUMI_VERSION));
-  QApplication::setDesktopFileName(QStringLiteral("jp.tesserin.irotsumi"));
+  QApplication::setDesktopFileName(QStringLiteral(IROTSUMI_APP_ID));
   // Fusion paints a button's own colour, which the red set-up button needs,
   // and looks the same on every desktop.
   application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -22,7 +22,7 @@ enter_session() {
     # shellcheck source=../own_session.sh
     source "$here/../own_session.sh"
     run_in_session --module "$2" "$4" "$script" "$2" "$3" "${BASH_SOURCE[0]}" \
-      "$here/accessible_game.py" "$here/mutter_input.py"
+      "$here/../control_places.sh" "$here/accessible_game.py" "$here/mutter_input.py"
     exit
   fi
   in_session "$3"

@@ -9,9 +9,13 @@
 # native where none answers.
 #
 # Usage: sway_native_test.sh path/to/irotsumi path/to/x_tool path/to/irotsumi-wayland.so
+# with IROTSUMI_APP_ID set to the application id, the window's app id.
 set -euo pipefail
 source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
+# The window's size, CLIENT_WIDTH × CLIENT_HEIGHT.
+# shellcheck source=../control_places.sh
+source "$BIN/control_places.sh"
 
 # --- The X11 reference: Xvfb, no window manager ------------------------------
 Xvfb -displayfd 3 -screen 0 2560x1600x24 -nolisten tcp 3>"$LOGS/xvfb-display" \
@@ -40,15 +44,16 @@ sway_version=$(sway --version)
 echo "$sway_version on $wayland_display; the X11 reference on Xvfb $x_display"
 
 # The client area of the game's window in sway, in logical pixels: "X,Y WxH".
+[[ -n ${IROTSUMI_APP_ID-} ]] || fail "IROTSUMI_APP_ID, the game's app id, is not set"
 sway_client_area() {
   swaymsg -t get_tree | python3 -c '
-import json, sys
+import json, os, sys
 def walk(node):
     yield node
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         yield from walk(child)
 for node in walk(json.load(sys.stdin)):
-    if node.get("app_id") == "jp.tesserin.irotsumi" and node.get("visible"):
+    if node.get("app_id") == os.environ["IROTSUMI_APP_ID"] and node.get("visible"):
         outer, inner = node["rect"], node["window_rect"]
         x, y = outer["x"] + inner["x"], outer["y"] + inner["y"]
         print("%d,%d %dx%d" % (x, y, inner["width"], inner["height"]))
@@ -128,7 +133,8 @@ for scale in 1 2; do
     [[ -n $area && $area == "$previous" ]] && break
     sleep 0.2
   done
-  [[ $area == *" 617x657" ]] || fail "the window's client area in sway is $area, not 617 x 657"
+  [[ $area == *" ${CLIENT_WIDTH}x$CLIENT_HEIGHT" ]] ||
+    fail "the window's client area in sway is $area, not $CLIENT_WIDTH x $CLIENT_HEIGHT"
   grab_native=(env WAYLAND_DISPLAY="$wayland_display" grim -g "$area")
   capture_settled "$LOGS/native-$scale-start.png" "${grab_native[@]}"
   capture_after_set_up "$LOGS/native-$scale-set-up.png" "${grab_native[@]}"
@@ -147,7 +153,7 @@ for scale in 1 2; do
     convert "$LOGS/x11-$scale-$moment.xwd" "$LOGS/x11-$scale-$moment.png"
   done
 
-  expected_size="$((617 * scale))x$((657 * scale))"
+  expected_size="$((CLIENT_WIDTH * scale))x$((CLIENT_HEIGHT * scale))"
   for moment in start set-up; do
     native=$LOGS/native-$scale-$moment.png
     x11=$LOGS/x11-$scale-$moment.png
