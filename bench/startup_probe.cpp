@@ -8,6 +8,9 @@
 // Both programs start under the same conditions: by default on one private
 // session bus that the probe starts, as in every desktop session; or with
 // no bus, where the D-Bus library is kept from launching one for either.
+// With --in-this-session, the programs run in the session the probe runs in
+// (a Wayland compositor's), and each reports its own first frame through a
+// preloaded library.
 #include <signal.h>
 
 #include <cstdio>
@@ -37,6 +40,7 @@ struct Settings : probe::RunOptions {
   int warm_up = 2;
   std::string subject;
   std::string reference;
+  std::string report_library;  // --in-this-session: no Xvfb of our own
 };
 
 // The figures of one program over the measured rounds.
@@ -68,11 +72,14 @@ void Usage() {
   std::fprintf(stderr,
                "usage: startup-probe [--rounds N] [--warm-up N] [--settle-ms MS]\n"
                "                     [--timeout-ms MS] [--show-output] [--key-values]\n"
-               "                     [--no-session-bus] SUBJECT REFERENCE\n"
+               "                     [--no-session-bus] [--in-this-session REPORT_LIBRARY]\n"
+               "                     SUBJECT REFERENCE\n"
                "Times SUBJECT and REFERENCE (program paths) from exec to their first painted\n"
                "frame, and reads their peak RSS once painted, in alternating pairs on a\n"
                "private Xvfb and a private session bus. With --no-session-bus there is no\n"
-               "bus, and neither program may launch one.\n");
+               "bus, and neither program may launch one. With --in-this-session the programs\n"
+               "run in this session (WAYLAND_DISPLAY, DISPLAY as they are) with\n"
+               "REPORT_LIBRARY preloaded, and report their first frame themselves.\n");
 }
 
 bool Parse(int argc, char* argv[], Settings& settings) {
@@ -84,6 +91,8 @@ bool Parse(int argc, char* argv[], Settings& settings) {
       settings.rounds = std::atoi(argv[++k]);
     else if (arg == "--warm-up" && has_value)
       settings.warm_up = std::atoi(argv[++k]);
+    else if (arg == "--in-this-session" && has_value)
+      settings.report_library = argv[++k];
     else if (probe::TakeRunOption(argc, argv, k, settings))
       continue;
     else if (!arg.empty() && arg[0] != '-')
@@ -97,22 +106,57 @@ bool Parse(int argc, char* argv[], Settings& settings) {
   return true;
 }
 
+// Where the programs run: a private Xvfb watched from here, or the
+// session the probe runs in, where they report their own first frame.
+class Stage {
+ public:
+  Stage(const Settings& settings, const std::vector<std::string>& environment)
+      : settings_(settings), environment_(environment) {
+    if (settings.report_library.empty()) {
+      server_.emplace();
+      screen_.emplace(server_->Display());
+    }
+  }
+
+  std::string Name() const {
+    return server_ ? "Xvfb " + server_->Display() : std::string("this session");
+  }
+
+  probe::ProgramRun Start(const std::string& program) {
+    const auto timeout = std::chrono::milliseconds(settings_.timeout_ms);
+    if (!server_)
+      return probe::StartAndWaitForReportedFrame(settings_.report_library, environment_, program,
+                                                 timeout, settings_.show_output);
+    return probe::StartAndWaitForFrame(*screen_, server_->Display(), environment_, program,
+                                       timeout, settings_.show_output);
+  }
+
+  void End(probe::ProgramRun& run) {
+    if (screen_)
+      probe::EndRun(run, *screen_);
+    else
+      run.process->Stop(SIGKILL, std::chrono::milliseconds(0));
+  }
+
+ private:
+  const Settings& settings_;
+  std::vector<std::string> environment_;
+  std::optional<probe::XvfbServer> server_;
+  std::optional<probe::ScreenWatch> screen_;
+};
+
 // One start of `program`: its times, and its peak RSS after the settle.
 // A start that paints nothing in time is tried again, twice at most.
-Measurement MeasureOnce(probe::ScreenWatch& screen, const std::string& display,
-                        const std::vector<std::string>& environment, const std::string& program,
-                        const Settings& settings) {
+Measurement MeasureOnce(Stage& stage, const std::string& program, const Settings& settings) {
   for (int attempt = 1;; ++attempt) {
     try {
-      probe::ProgramRun run = probe::StartAndWaitForFrame(
-          screen, display, environment, program, std::chrono::milliseconds(settings.timeout_ms),
-          settings.show_output);
+      probe::ProgramRun run = stage.Start(program);
       std::this_thread::sleep_for(std::chrono::milliseconds(settings.settle_ms));
       const std::optional<std::int64_t> rss_kib = probe::PeakRssKiB(run.process->Pid());
       Measurement measured{run.MsToMap(), run.MsToFirstFrame(), run.CpuMsToFirstFrame(),
                            run.WaitMsToFirstFrame(),
                            rss_kib ? static_cast<double>(*rss_kib) / 1024.0 : 0.0};
-      probe::EndRun(run, screen);
+      stage.End(run);
       if (!rss_kib) throw std::runtime_error(program + " ended before its memory was read");
       return measured;
     } catch (const probe::NoFrameInTime& error) {
@@ -170,12 +214,12 @@ void PrintKeyValues(const Settings& settings, const Samples& subject, const Samp
   line("rss_difference_max_mib", probe::Largest(pairs.rss_difference));
 }
 
-void PrintReport(const Settings& settings, const std::string& display, const Samples& subject,
+void PrintReport(const Settings& settings, const std::string& stage, const Samples& subject,
                  const Samples& reference, const Pairs& pairs) {
   std::printf(
-      "start-up probe on Xvfb %s, %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
+      "start-up probe on %s, %s: %d pairs after %d warm-up pairs, RSS read %d ms after "
       "the first frame\n",
-      display.c_str(),
+      stage.c_str(),
       settings.session_bus ? "on a private session bus" : "with no session bus, none launched",
       settings.rounds, settings.warm_up, settings.settle_ms);
   PrintProgram("subject  ", settings.subject, subject);
@@ -189,13 +233,10 @@ void PrintReport(const Settings& settings, const std::string& display, const Sam
 }
 
 int Run(const Settings& settings) {
-  probe::XvfbServer server;
-  probe::ScreenWatch screen(server.Display());
   std::optional<probe::SessionBus> bus;
-  const std::vector<std::string> environment = {
-      probe::SessionBusVariable(settings.session_bus, bus)};
+  Stage stage(settings, {probe::SessionBusVariable(settings.session_bus, bus)});
   const auto measure = [&](const std::string& program) {
-    return MeasureOnce(screen, server.Display(), environment, program, settings);
+    return MeasureOnce(stage, program, settings);
   };
 
   for (int round = 0; round < settings.warm_up; ++round) {
@@ -218,7 +259,7 @@ int Run(const Settings& settings) {
     pairs.rss_ratio.push_back(first.rss_mib / second.rss_mib);
     pairs.rss_difference.push_back(first.rss_mib - second.rss_mib);
   }
-  PrintReport(settings, server.Display(), subject, reference, pairs);
+  PrintReport(settings, stage.Name(), subject, reference, pairs);
   return 0;
 }
 

@@ -43,4 +43,14 @@ ProgramRun StartAndWaitForFrame(ScreenWatch& screen, const std::string& display,
 // Kills the program and waits for its window to leave the screen.
 void EndRun(ProgramRun& run, ScreenWatch& screen);
 
+// Starts `program` in the session this probe runs in (a Wayland
+// compositor's, where no screen can be watched from outside), with
+// `report_library` preloaded: the program itself reports when it handed its
+// first frame to the display server (first_frame_report.c). Its window is
+// not known; the run's `mapped` is the frame's moment. Throws as above.
+ProgramRun StartAndWaitForReportedFrame(const std::string& report_library,
+                                        const std::vector<std::string>& environment,
+                                        const std::string& program,
+                                        std::chrono::milliseconds timeout, bool show_output);
+
 }  // namespace probe

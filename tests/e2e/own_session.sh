@@ -5,8 +5,9 @@
 #
 # Inside, the script runs on a private session bus with an empty home
 # ($WORK/home) and runtime folder ($WORK/runtime), and nothing of the
-# caller's environment but the sanitizers' options and IROTSUMI_APP_ID, the
-# application id that the build gives the tests. Run as root, it runs as
+# caller's environment but the sanitizers' options, IROTSUMI_APP_ID, the
+# application id that the build gives the tests, and IROTSUMI_BENCH_RUN, the
+# mark by which bench/run finds what it started. Run as root, it runs as
 # `nobody`: compositors refuse or misbehave as root, the mozc server will
 # not run as root, and Orca will not start while another Orca of the same
 # user runs anywhere on the machine.
@@ -93,5 +94,6 @@ run_in_session() {
     XDG_RUNTIME_DIR="$WORK/runtime" LANG=C.UTF-8 \
     ASAN_OPTIONS="${ASAN_OPTIONS:-}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}" \
     LSAN_OPTIONS="$lsan_options" IROTSUMI_APP_ID="${IROTSUMI_APP_ID:-}" \
+    IROTSUMI_BENCH_RUN="${IROTSUMI_BENCH_RUN:-}" \
     dbus-run-session -- bash "$WORK/bin/$(basename "$script")" --in-session "$WORK"
 }

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# One start-up row in a headless Wayland compositor: the start-up probe
+# runs the game and the empty window, alternately, in one session of the
+# compositor, each reporting its own first frame.
+#
+#   bench/compositor_row.sh COMPOSITOR ROUNDS GAME EMPTY_WINDOW BUILD_BENCH
+#
+# COMPOSITOR: sway (no Xwayland: the game stays native) or mutter (with
+# Xwayland: the game looks at the compositor's globals and stays native
+# where it offers the bell, as mutter 48 does, and starts on X11 where it
+# does not, as mutter 43). The programs come from the paths given; the
+# probe and its report library from BUILD_BENCH. Prints the probe's
+# key=value figures, with the compositor's version and the platform each
+# program took; then, with the prefix lean_, the same figures with both
+# programs kept from loading the graphics driver.
+#
+# Compositors refuse to run as root: the row runs in a session of its own
+# (tests/e2e/own_session.sh), as nobody when started as root.
+set -euo pipefail
+
+if [[ "${1-}" != --in-session ]]; then
+  compositor=$1 rounds=$2 game=$3 empty=$4 bench=$5
+  here=$(cd "$(dirname "$0")" && pwd)
+  # shellcheck source=../tests/e2e/own_session.sh
+  source "$here/../tests/e2e/own_session.sh"
+  config=$(mktemp -d)
+  trap 'rm -rf "$config"' EXIT
+  printf 'compositor=%q\nrounds=%q\n' "$compositor" "$rounds" >"$config/row.conf"
+  # The game loads its Wayland module from its place in the build tree.
+  module=$(find "$(dirname "$bench")" -name irotsumi-wayland.so | head -n1)
+  [[ -n $module ]] || { echo "compositor_row: no Wayland module in $(dirname "$bench")" >&2; exit 1; }
+  run_in_session --seconds 300 --module "$game" "$module" "$0" "$config/row.conf" "$game" "$empty" "$bench/startup-probe" "$bench/first-frame-report.so"
+  exit
+fi
+
+WORK=$2
+BIN=$WORK/bin
+LOGS=$WORK/home
+PIDS=()
+end_session() {
+  local pid
+  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap end_session EXIT
+# shellcheck source=/dev/null
+source "$BIN/row.conf"
+
+fail() {
+  echo "compositor_row: $*" >&2
+  exit 1
+}
+
+# Waits up to 60 s for the file $1 to hold a line matching $2.
+wait_for_line() {
+  for _ in $(seq 600); do
+    grep -qE "$2" "$1" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  fail "no line matching '$2' in $1: $(tail -n 20 "$1" 2>/dev/null)"
+}
+
+case $compositor in
+  sway)
+    cat >"$LOGS/sway.conf" <<'EOF'
+xwayland disable
+output * resolution 1280x1024 position 0 0 bg #000000 solid_color
+EOF
+    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+      sway -c "$LOGS/sway.conf" >"$LOGS/sway.log" 2>&1 &
+    PIDS+=($!)
+    wayland_display=''
+    for _ in $(seq 600); do
+      wayland_display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n1)
+      [[ -n $wayland_display ]] && break
+      sleep 0.1
+    done
+    [[ -n $wayland_display ]] || fail "sway did not start: $(tail -n 20 "$LOGS/sway.log")"
+    version=$(sway --version)
+    session=(WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland)
+    ;;
+  mutter)
+    mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
+    PIDS+=($!)
+    wait_for_line "$LOGS/mutter.log" "Using Wayland display name"
+    wait_for_line "$LOGS/mutter.log" "Using public X11 display"
+    version=$(mutter --version | head -n1)
+    x_display=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$LOGS/mutter.log" | head -n1)
+    wayland_display=$(sed -nE "s/.*Using Wayland display name '([^']+)'.*/\1/p" "$LOGS/mutter.log" | head -n1)
+    x_authority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
+    session=(WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
+      XAUTHORITY="$x_authority")
+    ;;
+  *) fail "no compositor $compositor (sway or mutter)" ;;
+esac
+
+# Which platform a program takes here: x11 once it maps the toolkit's XCB
+# library, wayland once it maps its Wayland one.
+platform_of() {
+  env "${session[@]}" "$1" >/dev/null 2>&1 &
+  local pid=$! platform=unknown
+  PIDS+=("$pid")
+  for _ in $(seq 100); do
+    if grep -q 'libQt6XcbQpa' "/proc/$pid/maps" 2>/dev/null; then
+      platform=x11
+    elif grep -q 'libQt6WaylandClient' "/proc/$pid/maps" 2>/dev/null; then
+      platform=wayland
+    fi
+    [[ $platform != unknown ]] && break
+    sleep 0.1
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$platform"
+}
+
+echo "compositor=$version"
+echo "game_platform=$(platform_of "$BIN/irotsumi")"
+echo "reference_platform=$(platform_of "$BIN/empty-window")"
+probe() {
+  env "${session[@]}" "$@" "$BIN/startup-probe" --rounds "$rounds" --key-values \
+    --in-this-session "$BIN/first-frame-report.so" "$BIN/irotsumi" "$BIN/empty-window"
+}
+probe
+# Again with Qt's Wayland platform kept from loading the graphics driver in
+# both programs, as the game keeps it by itself: the empty window drawn as
+# plainly as the game. Its figures carry the prefix lean_.
+probe QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none | sed -nE 's/^([a-z_]+=)/lean_\1/p'
