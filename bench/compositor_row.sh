@@ -11,8 +11,7 @@
 # does not, as mutter 43). The programs come from the paths given; the
 # probe and its report library from BUILD_BENCH. Prints the probe's
 # key=value figures, with the compositor's version and the platform each
-# program took; then, with the prefix lean_, the same figures with both
-# programs kept from loading the graphics driver.
+# program took.
 #
 # Compositors refuse to run as root: the row runs in a session of its own
 # (tests/e2e/own_session.sh), as nobody when started as root.
@@ -117,12 +116,5 @@ platform_of() {
 echo "compositor=$version"
 echo "game_platform=$(platform_of "$BIN/irotsumi")"
 echo "reference_platform=$(platform_of "$BIN/empty-window")"
-probe() {
-  env "${session[@]}" "$@" "$BIN/startup-probe" --rounds "$rounds" --key-values \
-    --in-this-session "$BIN/first-frame-report.so" "$BIN/irotsumi" "$BIN/empty-window"
-}
-probe
-# Again with Qt's Wayland platform kept from loading the graphics driver in
-# both programs, as the game keeps it by itself: the empty window drawn as
-# plainly as the game. Its figures carry the prefix lean_.
-probe QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=none | sed -nE 's/^([a-z_]+=)/lean_\1/p'
+env "${session[@]}" "$BIN/startup-probe" --rounds "$rounds" --key-values \
+  --in-this-session "$BIN/first-frame-report.so" "$BIN/irotsumi" "$BIN/empty-window"
