@@ -28,65 +28,29 @@ if [[ "${1-}" != --in-session ]]; then
   # The game loads its Wayland module from its place in the build tree.
   module=$(find "$(dirname "$bench")" -name irotsumi-wayland.so | head -n1)
   [[ -n $module ]] || { echo "compositor_row: no Wayland module in $(dirname "$bench")" >&2; exit 1; }
-  run_in_session --seconds 300 --module "$game" "$module" "$0" "$config/row.conf" "$game" "$empty" "$bench/startup-probe" "$bench/first-frame-report.so"
+  run_in_session --seconds 300 --module "$game" "$module" "$0" "$config/row.conf" "$game" \
+    "$empty" "$bench/startup-probe" "$bench/first-frame-report.so" \
+    "$here/../tests/e2e/wayland/compositor_session.sh"
   exit
 fi
 
-WORK=$2
-BIN=$WORK/bin
-LOGS=$WORK/home
-PIDS=()
-end_session() {
-  local pid
-  for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-}
-trap end_session EXIT
+# The compositors' start, shared with the end-to-end tests.
+# shellcheck source=../tests/e2e/wayland/compositor_session.sh
+source "$(dirname "$0")/compositor_session.sh"
+in_session "$2"
 # shellcheck source=/dev/null
 source "$BIN/row.conf"
 
-fail() {
-  echo "compositor_row: $*" >&2
-  exit 1
-}
-
-# Waits up to 60 s for the file $1 to hold a line matching $2.
-wait_for_line() {
-  for _ in $(seq 600); do
-    grep -qE "$2" "$1" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  fail "no line matching '$2' in $1: $(tail -n 20 "$1" 2>/dev/null)"
-}
-
 case $compositor in
   sway)
-    cat >"$LOGS/sway.conf" <<'EOF'
-xwayland disable
-output * resolution 1280x1024 position 0 0 bg #000000 solid_color
-EOF
-    WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-      sway -c "$LOGS/sway.conf" >"$LOGS/sway.log" 2>&1 &
-    PIDS+=($!)
-    wayland_display=''
-    for _ in $(seq 600); do
-      wayland_display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n1)
-      [[ -n $wayland_display ]] && break
-      sleep 0.1
-    done
-    [[ -n $wayland_display ]] || fail "sway did not start: $(tail -n 20 "$LOGS/sway.log")"
+    start_sway "xwayland disable
+output * resolution 1280x1024 position 0 0 bg #000000 solid_color"
     version=$(sway --version)
     session=(WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland)
     ;;
   mutter)
-    mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
-    PIDS+=($!)
-    wait_for_line "$LOGS/mutter.log" "Using Wayland display name"
-    wait_for_line "$LOGS/mutter.log" "Using public X11 display"
-    version=$(mutter --version | head -n1)
-    x_display=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$LOGS/mutter.log" | head -n1)
-    wayland_display=$(sed -nE "s/.*Using Wayland display name '([^']+)'.*/\1/p" "$LOGS/mutter.log" | head -n1)
-    x_authority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
+    start_mutter --x11
+    version=$mutter_version
     session=(WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
       XAUTHORITY="$x_authority")
     ;;

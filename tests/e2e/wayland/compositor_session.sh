@@ -54,6 +54,38 @@ wait_for_line() {
 $(tail -n 20 "$1" 2>/dev/null)"
 }
 
+# Starts sway, headless, with software rendering and no input devices,
+# configured by the text $1. Sets wayland_display and SWAYSOCK (exported).
+start_sway() {
+  printf '%s\n' "$1" >"$LOGS/sway.conf"
+  WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+    sway -c "$LOGS/sway.conf" >"$LOGS/sway.log" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 600); do
+    SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
+    wayland_display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n1)
+    [[ -n $SWAYSOCK && -n $wayland_display ]] && break
+    sleep 0.1
+  done
+  [[ -n $SWAYSOCK && -n $wayland_display ]] || fail "sway did not start: $(tail -n 20 "$LOGS/sway.log")"
+  export SWAYSOCK
+}
+
+# Starts mutter, headless, on a 1280 x 1024 virtual monitor; with --x11, it
+# waits for its Xwayland too. Sets wayland_display and mutter_version, and
+# with --x11 x_display and x_authority.
+start_mutter() {
+  mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
+  PIDS+=($!)
+  wait_for_line "$LOGS/mutter.log" "Using Wayland display name"
+  mutter_version=$(mutter --version | head -n1)
+  wayland_display=$(sed -nE "s/.*Using Wayland display name '([^']+)'.*/\1/p" "$LOGS/mutter.log" | head -n1)
+  [[ ${1-} == --x11 ]] || return 0
+  wait_for_line "$LOGS/mutter.log" "Using public X11 display"
+  x_display=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$LOGS/mutter.log" | head -n1)
+  x_authority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
+}
+
 # Starts the game with the environment given as arguments (NAME=VALUE...);
 # its output, with WAYLAND_DEBUG's, goes to $LOGS/$GAME_LOG. Sets GAME_PID.
 start_game() {

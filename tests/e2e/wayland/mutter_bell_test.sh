@@ -22,14 +22,7 @@ source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
 
 # --- GNOME's compositor, headless, with Xwayland ---------------------------
-mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
-PIDS+=($!)
-wait_for_line "$LOGS/mutter.log" "Using Wayland display name"
-wait_for_line "$LOGS/mutter.log" "Using public X11 display"
-mutter_version=$(mutter --version | head -n1)
-x_display=$(sed -nE 's/.*Using public X11 display (:[0-9]+).*/\1/p' "$LOGS/mutter.log" | head -n1)
-wayland_display=$(sed -nE "s/.*Using Wayland display name '([^']+)'.*/\1/p" "$LOGS/mutter.log" | head -n1)
-x_authority=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n1)
+start_mutter --x11
 echo "$mutter_version: Wayland display $wayland_display, Xwayland on $x_display"
 session=(WAYLAND_DISPLAY="$wayland_display" XDG_SESSION_TYPE=wayland DISPLAY="$x_display"
   XAUTHORITY="$x_authority")

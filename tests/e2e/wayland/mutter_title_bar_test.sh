@@ -20,11 +20,7 @@ source "$(dirname "$0")/compositor_session.sh"
 enter_session "$0" "$@"
 trap 'echo "FAIL: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
-mutter --headless --virtual-monitor 1280x1024 --wayland >"$LOGS/mutter.log" 2>&1 &
-PIDS+=($!)
-wait_for_line "$LOGS/mutter.log" "Using Wayland display name"
-mutter_version=$(mutter --version | head -n1)
-wayland_display=$(sed -nE "s/.*Using Wayland display name '([^']+)'.*/\1/p" "$LOGS/mutter.log" | head -n1)
+start_mutter
 echo "$mutter_version on $wayland_display"
 
 # What the game asked for and was given, from its WAYLAND_DEBUG output.

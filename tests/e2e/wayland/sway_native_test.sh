@@ -25,21 +25,8 @@ wait_for_line "$LOGS/xvfb-display" '^[0-9]+$'
 x_display=:$(head -n1 "$LOGS/xvfb-display")
 
 # --- sway, headless, software rendering, no Xwayland ---------------------
-cat >"$LOGS/sway.conf" <<'EOF'
-xwayland disable
-output * resolution 2560x1600 position 0 0 bg #000000 solid_color
-EOF
-WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
-  sway -c "$LOGS/sway.conf" >"$LOGS/sway.log" 2>&1 &
-PIDS+=($!)
-for _ in $(seq 600); do
-  SWAYSOCK=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -name 'sway-ipc.*.sock' | head -n1)
-  wayland_display=$(find "$XDG_RUNTIME_DIR" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | head -n1)
-  [[ -n $SWAYSOCK && -n $wayland_display ]] && break
-  sleep 0.1
-done
-[[ -n $SWAYSOCK && -n $wayland_display ]] || fail "sway did not start: $(tail -n 20 "$LOGS/sway.log")"
-export SWAYSOCK
+start_sway "xwayland disable
+output * resolution 2560x1600 position 0 0 bg #000000 solid_color"
 sway_version=$(sway --version)
 echo "$sway_version on $wayland_display; the X11 reference on Xvfb $x_display"
 
