@@ -90,8 +90,7 @@ int Run(const Settings& settings) {
   std::optional<probe::SessionBus> bus;
   probe::ProgramRun run = probe::StartAndWaitForFrame(
       screen, server.Display(), {probe::SessionBusVariable(settings.session_bus, bus)},
-      settings.program,
-      std::chrono::milliseconds(settings.timeout_ms), settings.show_output);
+      settings.program, std::chrono::milliseconds(settings.timeout_ms), settings.show_output);
   probe::ChildProcess& program = *run.process;
 
   std::optional<bool> click_repainted;
@@ -117,8 +116,7 @@ int Run(const Settings& settings) {
   const double ticks = per_second(program_before.ticks_ns, program_after.ticks_ns);
   const double server_exact = per_second(server_before.run_ns, server_after.run_ns);
 
-  std::printf("CPU probe on Xvfb %s, %s: %s for %.1f s, %d ms after %s\n",
-              server.Display().c_str(),
+  std::printf("CPU probe on Xvfb %s, %s: %s for %.1f s, %d ms after %s\n", server.Display().c_str(),
               settings.session_bus ? "on a private session bus" : "with no session bus",
               settings.program.c_str(), wall_s, settings.settle_ms,
               settings.click ? "the click" : "the first frame");

@@ -17,9 +17,9 @@
 #include "window/form/board_geometry.h"
 #include "window/form/control_designs.h"
 #include "window/form/palette_view.h"
-#include "window/promo/promo_picture.h"
 #include "window/form/qt_colour.h"
 #include "window/form/window_fonts.h"
+#include "window/promo/promo_picture.h"
 
 namespace {
 

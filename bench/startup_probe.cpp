@@ -127,8 +127,8 @@ class Stage {
     if (!server_)
       return probe::StartAndWaitForReportedFrame(settings_.report_library, environment_, program,
                                                  timeout, settings_.show_output);
-    return probe::StartAndWaitForFrame(*screen_, server_->Display(), environment_, program,
-                                       timeout, settings_.show_output);
+    return probe::StartAndWaitForFrame(*screen_, server_->Display(), environment_, program, timeout,
+                                       settings_.show_output);
   }
 
   void End(probe::ProgramRun& run) {

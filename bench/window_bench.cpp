@@ -25,14 +25,14 @@
 #include <vector>
 
 #include "harness/counting_beep.h"
+#include "harness/paint_counter.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "harness/paint_counter.h"
-#include "window/session/app_identity.h"
 #include "window/form/board_geometry.h"
 #include "window/form/control_names.h"
 #include "window/form/form1.h"
 #include "window/form/palette_view.h"
+#include "window/session/app_identity.h"
 
 namespace {
 

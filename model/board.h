@@ -11,8 +11,12 @@ using CellIndex = std::int16_t;
 inline constexpr int BoardSide = 7;
 inline constexpr int CellCount = BoardSide * BoardSide;
 
-constexpr int RowOf(CellIndex cell) { return cell / BoardSide; }
-constexpr int ColumnOf(CellIndex cell) { return cell % BoardSide; }
+constexpr int RowOf(CellIndex cell) {
+  return cell / BoardSide;
+}
+constexpr int ColumnOf(CellIndex cell) {
+  return cell % BoardSide;
+}
 constexpr CellIndex CellAt(int row, int column) {
   return static_cast<CellIndex>(row * BoardSide + column);
 }

@@ -36,8 +36,14 @@ constexpr bool IsStandardBackground(ColourValue colour) {
   return colour == DefaultBoxColour;
 }
 
-constexpr int RedOf(ColourValue colour) { return static_cast<int>(colour & 0xFFu); }
-constexpr int GreenOf(ColourValue colour) { return static_cast<int>((colour >> 8) & 0xFFu); }
-constexpr int BlueOf(ColourValue colour) { return static_cast<int>((colour >> 16) & 0xFFu); }
+constexpr int RedOf(ColourValue colour) {
+  return static_cast<int>(colour & 0xFFu);
+}
+constexpr int GreenOf(ColourValue colour) {
+  return static_cast<int>((colour >> 8) & 0xFFu);
+}
+constexpr int BlueOf(ColourValue colour) {
+  return static_cast<int>((colour >> 16) & 0xFFu);
+}
 
 }  // namespace irotsumi

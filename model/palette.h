@@ -18,8 +18,8 @@ inline constexpr int PaletteColourCount = 7;
 inline constexpr int PaletteBoxCount = 8;
 
 // Every slot that exists, in the order the boxes are stored.
-inline constexpr std::array<PaletteSlot, PaletteBoxCount> PaletteSlots = {0, 1, 2, 3, 4, 5, 6,
-                                                                        SelectionSlot};
+inline constexpr std::array<PaletteSlot, PaletteBoxCount> PaletteSlots = {0, 1, 2, 3,
+                                                                          4, 5, 6, SelectionSlot};
 
 constexpr bool IsPaletteSlot(int slot) {
   return (slot >= 0 && slot < PaletteColourCount) || slot == SelectionSlot;

@@ -45,7 +45,9 @@ std::optional<std::string> ToAscii(std::string_view text) {
   return ascii;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // True when `numeral` is exactly: [sign] (digits [. [digits]] | . digits)
 // [(e|E) [sign] digits].

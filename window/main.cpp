@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "window/session/app_identity.h"
 #include "window/form/form1.h"
+#include "window/session/app_identity.h"
 #include "window/session/qt_beep.h"
 #include "window/session/session_bus.h"
 #include "window/session/session_platform.h"

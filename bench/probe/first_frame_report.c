@@ -117,7 +117,8 @@ EXPORTED struct wl_proxy* wl_proxy_marshal_array_flags(struct wl_proxy* proxy, u
                                                        uint32_t version, uint32_t flags,
                                                        union wl_argument* args) {
   static MarshalArrayFlags next;
-  if (next == NULL) next = (MarshalArrayFlags)Next("wl_proxy_marshal_array_flags", "libwayland-client.so.0");
+  if (next == NULL)
+    next = (MarshalArrayFlags)Next("wl_proxy_marshal_array_flags", "libwayland-client.so.0");
   Watch(proxy, opcode, args);
   return next(proxy, opcode, interface, version, flags, args);
 }
@@ -138,15 +139,32 @@ EXPORTED struct wl_proxy* wl_proxy_marshal_flags(struct wl_proxy* proxy, uint32_
   int count = 0;
   for (const char* kind = signature; *kind != '\0' && count < kMostArguments; ++kind) {
     switch (*kind) {
-      case 'i': args[count++].i = va_arg(list, int32_t); break;
-      case 'u': args[count++].u = va_arg(list, uint32_t); break;
-      case 'f': args[count++].f = va_arg(list, wl_fixed_t); break;
-      case 's': args[count++].s = va_arg(list, const char*); break;
-      case 'o': args[count++].o = va_arg(list, struct wl_object*); break;
-      case 'n': args[count++].o = va_arg(list, struct wl_object*); break;
-      case 'a': args[count++].a = va_arg(list, struct wl_array*); break;
-      case 'h': args[count++].h = va_arg(list, int32_t); break;
-      default: break; /* a version digit, or '?' for nullable */
+      case 'i':
+        args[count++].i = va_arg(list, int32_t);
+        break;
+      case 'u':
+        args[count++].u = va_arg(list, uint32_t);
+        break;
+      case 'f':
+        args[count++].f = va_arg(list, wl_fixed_t);
+        break;
+      case 's':
+        args[count++].s = va_arg(list, const char*);
+        break;
+      case 'o':
+        args[count++].o = va_arg(list, struct wl_object*);
+        break;
+      case 'n':
+        args[count++].o = va_arg(list, struct wl_object*);
+        break;
+      case 'a':
+        args[count++].a = va_arg(list, struct wl_array*);
+        break;
+      case 'h':
+        args[count++].h = va_arg(list, int32_t);
+        break;
+      default:
+        break; /* a version digit, or '?' for nullable */
     }
   }
   va_end(list);
@@ -157,8 +175,8 @@ EXPORTED struct wl_proxy* wl_proxy_marshal_flags(struct wl_proxy* proxy, uint32_
 
 /* The toolkit's X11 backing store puts its pixels by one of these. */
 typedef xcb_void_cookie_t (*CopyArea)(xcb_connection_t*, xcb_drawable_t, xcb_drawable_t,
-                                      xcb_gcontext_t, int16_t, int16_t, int16_t, int16_t,
-                                      uint16_t, uint16_t);
+                                      xcb_gcontext_t, int16_t, int16_t, int16_t, int16_t, uint16_t,
+                                      uint16_t);
 
 EXPORTED xcb_void_cookie_t xcb_copy_area(xcb_connection_t* c, xcb_drawable_t src,
                                          xcb_drawable_t dst, xcb_gcontext_t gc, int16_t src_x,
@@ -166,29 +184,27 @@ EXPORTED xcb_void_cookie_t xcb_copy_area(xcb_connection_t* c, xcb_drawable_t src
                                          uint16_t width, uint16_t height) {
   static CopyArea next;
   if (next == NULL) next = (CopyArea)Next("xcb_copy_area", "libxcb.so.1");
-  const xcb_void_cookie_t cookie =
-      next(c, src, dst, gc, src_x, src_y, dst_x, dst_y, width, height);
+  const xcb_void_cookie_t cookie = next(c, src, dst, gc, src_x, src_y, dst_x, dst_y, width, height);
   ReportFrame();
   return cookie;
 }
 
 typedef xcb_void_cookie_t (*ShmPutImage)(xcb_connection_t*, xcb_drawable_t, xcb_gcontext_t,
-                                         uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
-                                         uint16_t, int16_t, int16_t, uint8_t, uint8_t, uint8_t,
-                                         uint32_t, uint32_t);
+                                         uint16_t, uint16_t, uint16_t, uint16_t, uint16_t, uint16_t,
+                                         int16_t, int16_t, uint8_t, uint8_t, uint8_t, uint32_t,
+                                         uint32_t);
 
 EXPORTED xcb_void_cookie_t xcb_shm_put_image(xcb_connection_t* c, xcb_drawable_t drawable,
                                              xcb_gcontext_t gc, uint16_t total_width,
-                                             uint16_t total_height, uint16_t src_x,
-                                             uint16_t src_y, uint16_t src_width,
-                                             uint16_t src_height, int16_t dst_x, int16_t dst_y,
-                                             uint8_t depth, uint8_t format, uint8_t send_event,
-                                             uint32_t shmseg, uint32_t offset) {
+                                             uint16_t total_height, uint16_t src_x, uint16_t src_y,
+                                             uint16_t src_width, uint16_t src_height, int16_t dst_x,
+                                             int16_t dst_y, uint8_t depth, uint8_t format,
+                                             uint8_t send_event, uint32_t shmseg, uint32_t offset) {
   static ShmPutImage next;
   if (next == NULL) next = (ShmPutImage)Next("xcb_shm_put_image", "libxcb-shm.so.0");
   const xcb_void_cookie_t cookie =
-      next(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height,
-           dst_x, dst_y, depth, format, send_event, shmseg, offset);
+      next(c, drawable, gc, total_width, total_height, src_x, src_y, src_width, src_height, dst_x,
+           dst_y, depth, format, send_event, shmseg, offset);
   ReportFrame();
   return cookie;
 }

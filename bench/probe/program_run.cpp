@@ -90,7 +90,8 @@ std::optional<Clock::time_point> ReadReportedMoment(int fd, Clock::time_point de
   std::int64_t ns = 0;
   std::size_t got = 0;
   while (got < sizeof ns) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) return std::nullopt;
     pollfd ready{fd, POLLIN, 0};
     const int polled = poll(&ready, 1, static_cast<int>(left.count()));
@@ -102,7 +103,8 @@ std::optional<Clock::time_point> ReadReportedMoment(int fd, Clock::time_point de
     got += static_cast<std::size_t>(read_now);
   }
   // steady_clock is CLOCK_MONOTONIC, the clock the report is read from.
-  return Clock::time_point(std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ns)));
+  return Clock::time_point(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(ns)));
 }
 
 }  // namespace

@@ -34,17 +34,27 @@ struct Cell {
   bool filled;
 };
 constexpr std::array<Cell, 9> Cells{{
-    {Red, true}, {Blue, true}, {Yellow, true},
-    {Empty, false}, {Green, true}, {Empty, false},
-    {Orange, true}, {Cyan, true}, {Purple, true},
+    {Red, true},
+    {Blue, true},
+    {Yellow, true},
+    {Empty, false},
+    {Green, true},
+    {Empty, false},
+    {Orange, true},
+    {Cyan, true},
+    {Purple, true},
 }};
 
 Rgb Mix(const Rgb& from, const Rgb& to, double t) {
   auto mix = [t](int a, int b) { return a + static_cast<int>((b - a) * t + 0.5); };
   return {mix(from.red, to.red), mix(from.green, to.green), mix(from.blue, to.blue)};
 }
-Rgb Lit(const Rgb& colour) { return Mix(colour, {255, 255, 255}, 0.4); }
-Rgb Shaded(const Rgb& colour) { return Mix(colour, {0, 0, 0}, 0.4); }
+Rgb Lit(const Rgb& colour) {
+  return Mix(colour, {255, 255, 255}, 0.4);
+}
+Rgb Shaded(const Rgb& colour) {
+  return Mix(colour, {0, 0, 0}, 0.4);
+}
 
 // Where everything stands at one size, in whole pixels: the frame's
 // width is also the gap between cells.
@@ -74,13 +84,23 @@ struct Bevel {
 
 Bevel BevelOf(int left, int top, int size, int width) {
   const int right = left + size, bottom = top + size;
-  return {{{{left, top}, {right, top}, {right - width, top + width},
-            {left + width, top + width}, {left + width, bottom - width}, {left, bottom}}},
-          {{{right, bottom}, {left, bottom}, {left + width, bottom - width},
-            {right - width, bottom - width}, {right - width, top + width}, {right, top}}}};
+  return {{{{left, top},
+            {right, top},
+            {right - width, top + width},
+            {left + width, top + width},
+            {left + width, bottom - width},
+            {left, bottom}}},
+          {{{right, bottom},
+            {left, bottom},
+            {left + width, bottom - width},
+            {right - width, bottom - width},
+            {right - width, top + width},
+            {right, top}}}};
 }
 
-QColor ToQColor(const Rgb& colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor ToQColor(const Rgb& colour) {
+  return QColor(colour.red, colour.green, colour.blue);
+}
 
 QString SvgColour(const Rgb& colour) {
   return QStringLiteral("#%1%2%3")
@@ -108,8 +128,9 @@ QImage DrawIcon(int size) {
 
   painter.setRenderHint(QPainter::Antialiasing, layout.corner > 0);
   painter.setBrush(ToQColor(Frame));
-  painter.drawRoundedRect(QRect(layout.margin, layout.margin, layout.BoardSize(), layout.BoardSize()),
-                          layout.corner, layout.corner);
+  painter.drawRoundedRect(
+      QRect(layout.margin, layout.margin, layout.BoardSize(), layout.BoardSize()), layout.corner,
+      layout.corner);
   painter.setRenderHint(QPainter::Antialiasing, false);
 
   for (int k = 0; k < 9; ++k) {
@@ -135,7 +156,8 @@ QString IconSvg() {
                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%1\" height=\"%1\" "
                     "viewBox=\"0 0 %1 %1\">\n")
                     .arg(size);
-  svg += QStringLiteral("  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"%4\"/>\n")
+  svg += QStringLiteral(
+             "  <rect x=\"%1\" y=\"%1\" width=\"%2\" height=\"%2\" rx=\"%3\" fill=\"%4\"/>\n")
              .arg(layout.margin)
              .arg(layout.BoardSize())
              .arg(layout.corner)

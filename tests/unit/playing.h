@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "harness/test_game.h"
 #include "model/palette.h"
 #include "model/puzzle_catalogue.h"
-#include "harness/test_game.h"
 
 // What the unit tests play with: puzzles filled by their answers, and the
 // messages a game shows.

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "harness/counting_beep.h"
-#include "heap_in_use.h"
 #include "harness/invariants.h"
+#include "heap_in_use.h"
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"

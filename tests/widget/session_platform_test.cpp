@@ -1,9 +1,9 @@
 // When the compositor's bell decides between Wayland and X11: only where
 // the toolkit would go native, the player chose nothing and an X server is
 // named to fall back on.
-#include <gtest/gtest.h>
-
 #include "window/session/session_platform.h"
+
+#include <gtest/gtest.h>
 
 namespace irotsumi {
 namespace {
@@ -38,8 +38,7 @@ const Case Cases[] = {
 };
 
 TEST(SessionPlatform, BellDecidesOnlyInAWaylandSessionWithAnXServer) {
-  for (const Case& c : Cases)
-    EXPECT_EQ(BellDecidesPlatform(c.environment), c.decides) << c.what;
+  for (const Case& c : Cases) EXPECT_EQ(BellDecidesPlatform(c.environment), c.decides) << c.what;
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
 #include "wayland_native.h"
 
+#include <qpa/qplatformnativeinterface.h>
+
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <qpa/qplatformnativeinterface.h>
 
 namespace irotsumi {
 
@@ -15,7 +16,8 @@ wl_display* ToolkitWaylandDisplay() {
   if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return nullptr;
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (native == nullptr) return nullptr;
-  return static_cast<wl_display*>(native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
+  return static_cast<wl_display*>(
+      native->nativeResourceForIntegration(QByteArrayLiteral("wl_display")));
 }
 
 wl_surface* WaylandSurfaceOf(const QWidget& window) {
@@ -23,7 +25,8 @@ wl_surface* WaylandSurfaceOf(const QWidget& window) {
   QWindow* handle = window.windowHandle();
   QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
   if (handle == nullptr || handle->handle() == nullptr || native == nullptr) return nullptr;
-  return static_cast<wl_surface*>(native->nativeResourceForWindow(QByteArrayLiteral("surface"), handle));
+  return static_cast<wl_surface*>(
+      native->nativeResourceForWindow(QByteArrayLiteral("surface"), handle));
 }
 
 }  // namespace irotsumi

@@ -33,8 +33,8 @@ WaylandBell::~WaylandBell() {
   wl_event_queue_destroy(queue_);
 }
 
-void WaylandBell::OnGlobal(void* data, wl_registry* registry, unsigned name,
-                           const char* interface, unsigned /*version*/) {
+void WaylandBell::OnGlobal(void* data, wl_registry* registry, unsigned name, const char* interface,
+                           unsigned /*version*/) {
   auto* self = static_cast<WaylandBell*>(data);
   if (self->bell_ != nullptr || std::strcmp(interface, xdg_system_bell_v1_interface.name) != 0)
     return;
