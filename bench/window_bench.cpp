@@ -30,6 +30,7 @@
 #include "harness/paint_counter.h"
 #include "model/colour.h"
 #include "model/palette.h"
+#include "window/accessibility/accessibility.h"
 #include "window/form/form1.h"
 #include "window/form/palette_view.h"
 #include "window/form/qt_design.h"
@@ -45,6 +46,7 @@ using testing::PaintCounter;
 class Window {
  public:
   Window() : form_(std::make_unique<Form1>(beep_)) {
+    FollowForScreenReader(*form_);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get())) std::fprintf(stderr, "window not exposed\n");
     Drain();

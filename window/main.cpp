@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "window/accessibility/accessibility.h"
 #include "window/form/form1.h"
 #include "window/session/app_identity.h"
 #include "window/session/qt_beep.h"
@@ -23,6 +24,7 @@ int main(int /*argc*/, char* /*argv*/[]) {
   irotsumi::ConfigureApplication(application);
   irotsumi::QtBeep beep;
   irotsumi::Form1 window(beep);
+  irotsumi::FollowForScreenReader(window);
   beep.RingFor(window);
   window.show();
   return QApplication::exec();

@@ -4,6 +4,7 @@
 
 #include "design/board_geometry.h"
 #include "design/control_names.h"
+#include "window/accessibility/accessibility.h"
 #include "window/form/board_view.h"
 #include "window/form/palette_view.h"
 #include "window/form/qt_design.h"
@@ -11,6 +12,7 @@
 namespace irotsumi::testing {
 
 Form1Test::Form1Test() : form(std::make_unique<Form1>(beep)) {
+  FollowForScreenReader(*form);
   form->show();
   EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

@@ -25,6 +25,7 @@
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"
+#include "window/accessibility/accessibility.h"
 #include "window/form/form1.h"
 #include "window/form/palette_view.h"
 #include "window/form/qt_design.h"
@@ -65,6 +66,7 @@ bool IsAscii(const QString& text) {
 class LongGame : public ::testing::Test {
  protected:
   LongGame() : form(beep) {
+    FollowForScreenReader(form);
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     clock = form.findChild<QTimer*>(QString::fromLatin1(controls::Clock));

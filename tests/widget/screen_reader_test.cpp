@@ -3,6 +3,7 @@
 // under the pointer found topmost first, and the outcome of each action of
 // the player's announced once, in Japanese, while the focus stays put.
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -10,6 +11,7 @@
 
 #include "design/control_names.h"
 #include "form1_fixture.h"
+#include "window/accessibility/announcement_queue.h"
 #include "window/accessibility/window_accessible.h"
 
 namespace irotsumi::testing {
@@ -19,8 +21,9 @@ namespace {
 class ScreenReaderTest : public Form1Test {
  protected:
   ScreenReaderTest() {
-    QObject::connect(form.get(), &Form1::Announced,
-                     [this](const QString& text) { heard_.push_back(text); });
+    QObject::connect(form.get(), &Form1::Changed, [this](const FormChange& change) {
+      if (!change.announcement.isEmpty()) heard_.push_back(change.announcement);
+    });
   }
 
   // What the screen reader was told since the last call.
@@ -180,6 +183,38 @@ TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem
                             QStringLiteral("でした。")));
   }
   EXPECT_EQ(beep.Count(), 11) << "ten wrong touches and the solved puzzle";
+}
+
+// What reaches the screen reader comes in the order of the events, and
+// what follows an event that renamed every cell waits until those names
+// have gone by, however soon the next event comes.
+TEST_F(ScreenReaderTest, AnnouncementsReachTheScreenReaderInTheOrderOfTheEvents) {
+  auto* queue = form->findChild<AnnouncementQueue*>();
+  ASSERT_NE(queue, nullptr);
+  std::vector<std::pair<QString, qint64>> said;  // what, and when after the set-up
+  QElapsedTimer sinceSetUp;
+  QObject::connect(queue, &AnnouncementQueue::Said,
+                   [&](const QString& text) { said.emplace_back(text, sinceSetUp.elapsed()); });
+
+  sinceSetUp.start();
+  SetUpPuzzle();
+  ChoosePaletteColour(AnswerSlotOfCell0);
+  ClickCell(EmptyCellOfPuzzle1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return said.size() == 3; }, 10'000));
+  EXPECT_EQ(said[0].first, Heard().front()) << "the set-up first";
+  EXPECT_EQ(said[1].first, QStringLiteral("選択色は青"));
+  EXPECT_EQ(said[2].first, QStringLiteral("1行1列に青"));
+  for (const auto& [text, when] : said)
+    EXPECT_GE(when, AnnouncementQueue::WaitAfterManyNames) << text.toStdString();
+
+  // A click long after is said at once, without the wait.
+  QTest::qWait(AnnouncementQueue::WaitAfterManyNames);
+  said.clear();
+  sinceSetUp.start();
+  ClickCell(GivenCellOfPuzzle1);
+  QTest::qWait(100);  // a tenth of the wait: the timer due now fires at once
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].first, QStringLiteral("お手つき、1回"));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "announcement_queue.h"
 #include "design/board_geometry.h"
 #include "design/spoken_texts.h"
 #include "leaf_accessible.h"
 #include "window/form/board_view.h"
+#include "window/form/form1.h"
 #include "window/form/palette_view.h"
 #include "window/form/qt_design.h"
 #include "window_accessible.h"
@@ -16,6 +18,9 @@ namespace irotsumi {
 namespace {
 
 // One painted box of a board or palette view: a cell or a palette box.
+// Its press action clicks it. Every cell and box must keep that action:
+// on Wayland, where a screen reader cannot move the pointer, Orca's
+// flat-review click (keypad slash) works through it alone.
 template <typename View>
 class PaintedBoxAccessible : public LeafAccessible, public QAccessibleActionInterface {
  public:
@@ -67,7 +72,7 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   QRect BoxRect() const override {
     return ToQRect(board_geometry::CellRect(static_cast<CellIndex>(index_)));
   }
-  void Press() override { view()->ClickFromAccessibility(static_cast<CellIndex>(index_)); }
+  void Press() override { view()->Click(static_cast<CellIndex>(index_)); }
 };
 
 class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
@@ -81,7 +86,7 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
     return ToQString(spoken::PaletteBoxName(Slot(), view()->ColourShown(Slot())));
   }
   QRect BoxRect() const override { return PaletteView::BoxRect(Slot()); }
-  void Press() override { view()->ClickFromAccessibility(Slot()); }
+  void Press() override { view()->PressAndClick(Slot()); }
 };
 
 // A painted view with its boxes as children. The children are registered
@@ -130,15 +135,26 @@ class PaintedViewAccessible final : public QAccessibleWidget {
 using BoardAccessible = PaintedViewAccessible<BoardView, CellAccessible, CellCount>;
 using PaletteAccessible = PaintedViewAccessible<PaletteView, PaletteBoxAccessible, PaletteBoxCount>;
 
-QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
-  if (className == QLatin1String("irotsumi::BoardView"))
-    return new BoardAccessible(static_cast<BoardView*>(object), ToQString(spoken::BoardName()));
-  if (className == QLatin1String("irotsumi::PaletteView"))
-    return new PaletteAccessible(static_cast<PaletteView*>(object),
-                                 ToQString(spoken::PaletteName()));
-  if (className == QLatin1String("irotsumi::Form1"))
-    return CreateWindowAccessible(static_cast<QWidget*>(object));
+// The game's own widgets, known by their types.
+QAccessibleInterface* CreateAccessible(const QString&, QObject* object) {
+  if (auto* board = qobject_cast<BoardView*>(object))
+    return new BoardAccessible(board, ToQString(spoken::BoardName()));
+  if (auto* palette = qobject_cast<PaletteView*>(object))
+    return new PaletteAccessible(palette, ToQString(spoken::PaletteName()));
+  if (auto* window = qobject_cast<Form1*>(object)) return CreateWindowAccessible(window);
   return nullptr;
+}
+
+// Tells a screen reader, if one listens, that child `index` of the board
+// or the palette (a cell, or a box counted by BoxOfSlot) has a new name.
+void AnnounceNameChange(QWidget* view, int index) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(view);
+  if (parent == nullptr) return;
+  if (QAccessibleInterface* child = parent->child(index)) {
+    QAccessibleEvent changed(child, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 }  // namespace
@@ -151,14 +167,17 @@ void InstallAccessibility() {
   (void)installed;
 }
 
-void AnnounceNameChange(QWidget* view, int index) {
-  if (!QAccessible::isActive()) return;
-  QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(view);
-  if (parent == nullptr) return;
-  if (QAccessibleInterface* child = parent->child(index)) {
-    QAccessibleEvent changed(child, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
-  }
+void FollowForScreenReader(Form1& window) {
+  auto* board = window.findChild<BoardView*>();
+  auto* palette = window.findChild<PaletteView*>();
+  auto* queue = new AnnouncementQueue(&window);
+  QObject::connect(&window, &Form1::Changed, queue, [=](const FormChange& change) {
+    for (CellIndex cell = 0; cell < CellCount; ++cell)
+      if (change.cells[cell]) AnnounceNameChange(board, cell);
+    if (change.selection) AnnounceNameChange(palette, static_cast<int>(BoxOfSlot(SelectionSlot)));
+    queue->Add(static_cast<int>(change.cells.count()) + (change.selection ? 1 : 0),
+               change.announcement);
+  });
 }
 
 }  // namespace irotsumi

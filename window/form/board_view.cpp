@@ -10,7 +10,6 @@
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "qt_design.h"
-#include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
 
@@ -39,7 +38,6 @@ void BoardView::ShowCells(const CellSet& changed) {
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     if (!changed[cell]) continue;
     update(CellRect(cell));
-    AnnounceNameChange(this, cell);
   }
 }
 
@@ -56,7 +54,7 @@ std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
   return std::nullopt;
 }
 
-void BoardView::ClickFromAccessibility(CellIndex cell) {
+void BoardView::Click(CellIndex cell) {
   emit CellClicked(cell);
 }
 

@@ -23,8 +23,7 @@ class BoardView final : public RecordView {
   // The board shows `form`, the game's record, which outlives the view.
   explicit BoardView(const FormModel& form, QWidget* parent = nullptr);
 
-  // Repaints the cells whose look changed, and tells a screen reader that
-  // their names changed.
+  // Repaints the cells whose look changed.
   void ShowCells(const CellSet& changed);
 
   // What a cell shows now.
@@ -35,9 +34,9 @@ class BoardView final : public RecordView {
   // The cell that a press at `point` (board coordinates) reaches, if any.
   std::optional<CellIndex> CellAt(QPoint point) const;
 
-  // A click on `cell` as if pressed and released on it (the accessible
-  // press action).
-  void ClickFromAccessibility(CellIndex cell);
+  // A click on `cell` as if pressed and released on it, for a click that
+  // comes from elsewhere than the pointer (a screen reader's press).
+  void Click(CellIndex cell);
 
  signals:
   void CellClicked(int cell);

@@ -11,8 +11,7 @@
 #include "fixed_frame.h"
 #include "palette_view.h"
 #include "qt_design.h"
-#include "window/accessibility/quiet_accessibility.h"
-#include "window/accessibility/window_accessible.h"
+#include "quiet_accessibility.h"
 
 namespace irotsumi {
 
@@ -46,102 +45,105 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep),
   BindEvents();
 
   // Load: the clock stands still until the first set-up.
-  FollowClock(game_.Load().Clock);
-  ShowText(TextBox::Time);
+  Apply(game_.Load());
 }
 
 Form1::~Form1() = default;
 
+namespace {
+
+// What an outcome repaints beyond the texts: the cells whose look changed
+// and whether the selection box did.
+CellSet CellsRepainted(const SetUpOutcome& outcome) {
+  return outcome.CellsChanged;
+}
+CellSet CellsRepainted(const AnswersOutcome&) {
+  return CellSet().set();
+}
+CellSet CellsRepainted(const CellClickOutcome& outcome) {
+  CellSet placed;
+  if (outcome.What == CellClickOutcome::Touch::Placed) placed.set(outcome.Cell);
+  return placed;
+}
+CellSet CellsRepainted(const EventOutcome&) {
+  return {};
+}
+
+bool SelectionRepainted(const ColourChoiceOutcome& outcome) {
+  return outcome.SelectionChanged;
+}
+bool SelectionRepainted(const EventOutcome&) {
+  return false;
+}
+
+// What a screen reader is told of an outcome; the events without an
+// announcement of their own (the steppers, the tick) say nothing.
+template <typename Outcome>
+std::string AnnouncementOf(const Outcome& outcome, const FormModel& form) {
+  if constexpr (requires { Announcement(outcome, form); })
+    return Announcement(outcome, form);
+  else
+    return {};
+}
+
+}  // namespace
+
 void Form1::BindEvents() {
-  connect(setUp_, &QPushButton::clicked, this, [this] { SetUp(); });
-  connect(showAnswers_, &QPushButton::clicked, this, [this] { ShowAnswers(); });
-  connect(stepUp_, &QPushButton::clicked, this, [this] { Step(game_.ClickStepUp()); });
-  connect(stepDown_, &QPushButton::clicked, this, [this] { Step(game_.ClickStepDown()); });
-  connect(&clock_, &QTimer::timeout, this, [this] { Tick(); });
+  connect(setUp_, &QPushButton::clicked, this, [this] { Apply(game_.ClickSetUp()); });
+  connect(showAnswers_, &QPushButton::clicked, this, [this] { Apply(game_.ClickShowAnswers()); });
+  connect(stepUp_, &QPushButton::clicked, this, [this] { Apply(game_.ClickStepUp()); });
+  connect(stepDown_, &QPushButton::clicked, this, [this] { Apply(game_.ClickStepDown()); });
+  // A screen reader reads every new text of the box with the focus: with
+  // the time box focused, it would say the time each second and drown
+  // everything else. The tick tells no one; the player hears the time when
+  // moving to the box or reading it again, and in the solved message.
+  connect(&clock_, &QTimer::timeout, this, [this] {
+    const QuietAccessibility quiet;
+    Apply(game_.Tick());
+  });
 
   // A press chooses nothing visible yet: the click shows the choice.
   connect(palette_, &PaletteView::BoxPressed, this,
           [this](int slot) { game_.PressPaletteBox(static_cast<PaletteSlot>(slot)); });
   connect(palette_, &PaletteView::BoxClicked, this,
-          [this](int slot) { ChooseColour(static_cast<PaletteSlot>(slot)); });
+          [this](int slot) { Apply(game_.ClickPaletteBox(static_cast<PaletteSlot>(slot))); });
   connect(board_, &BoardView::CellClicked, this,
-          [this](int cell) { ClickCell(static_cast<CellIndex>(cell)); });
+          [this](int cell) { Apply(game_.ClickCell(static_cast<CellIndex>(cell))); });
 
   // Whatever the player types is in its field at once; the box shows it
   // already.
   for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time}) {
     connect(texts_[static_cast<std::size_t>(box)], &QLineEdit::textEdited, this,
-            [this, box](const QString& typed) { game_.Type(box, typed.toStdString()); });
+            [this, box](const QString& typed) {
+              game_.Type(box, typed.toStdString());
+              textsShown_[static_cast<std::size_t>(box)] = TextIn(game_.Form(), box);
+            });
   }
 }
 
-void Form1::SetUp() {
-  const SetUpOutcome outcome = game_.ClickSetUp();
-  board_->ShowCells(outcome.CellsChanged);
-  ShowText(TextBox::WrongTouches);
-  ShowText(TextBox::Time);
-  ShowMessage(outcome);
+template <typename Outcome>
+void Form1::Apply(const Outcome& outcome) {
+  const CellSet cells = CellsRepainted(outcome);
+  const bool selection = SelectionRepainted(outcome);
+  board_->ShowCells(cells);
+  if (selection) palette_->ShowSelection();
+  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
+    ShowText(box);
+  if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
   FollowClock(outcome.Clock);
-  Announce(ToQString(Announcement(outcome, game_.Form())), Names::Many);
-}
-
-void Form1::ShowAnswers() {
-  const AnswersOutcome outcome = game_.ClickShowAnswers();
-  board_->ShowCells(CellSet().set());
-  Announce(ToQString(Announcement(outcome, game_.Form())), Names::Many);
-}
-
-void Form1::Step(StepOutcome outcome) {
-  if (outcome.Stepped) ShowText(TextBox::PuzzleNumber);
-}
-
-void Form1::ChooseColour(PaletteSlot slot) {
-  const ColourChoiceOutcome outcome = game_.ClickPaletteBox(slot);
-  if (outcome.SelectionChanged) palette_->ShowSelection();
-  Announce(ToQString(Announcement(outcome, game_.Form())));
-}
-
-void Form1::ClickCell(CellIndex cell) {
-  const CellClickOutcome outcome = game_.ClickCell(cell);
-  if (outcome.What == CellClickOutcome::Touch::Placed) board_->ShowCells(CellSet().set(cell));
-  ShowText(TextBox::WrongTouches);
-  ShowText(TextBox::Time);
-  ShowMessage(outcome);
-  FollowClock(outcome.Clock);
-  Announce(ToQString(Announcement(outcome, game_.Form())));
-}
-
-// A screen reader reads every new text of the box with the focus: with
-// the time box focused, it would say the time each second and drown
-// everything else. The tick changes nothing but the time box, and tells
-// no one; the player hears the time when moving to the box or reading it
-// again, and in the solved message.
-void Form1::Tick() {
-  const QuietAccessibility quiet;
-  game_.Tick();
-  ShowText(TextBox::Time);
+  emit Changed({cells, selection, ToQString(AnnouncementOf(outcome, game_.Form()))});
 }
 
 // A box whose text is already the record's is left alone, so the player's
 // cursor and selection survive.
 void Form1::ShowText(TextBox box) {
-  QLineEdit* shown = texts_[static_cast<std::size_t>(box)];
-  const QString text = QString::fromStdString(TextIn(game_.Form(), box));
-  if (shown->text() != text) shown->setText(text);
-}
-
-void Form1::ShowMessage(const EventOutcome& outcome) {
-  if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
-}
-
-void Form1::Announce(const QString& text, Names renamed) {
-  if (text.isEmpty()) return;
-  emit Announced(text);
-  // A screen reader that falls more than 50 events behind keeps only those
-  // of the control with the focus (Orca drops the rest as a flood), so
-  // after many names changed the announcement waits until they have gone by.
-  QTimer::singleShot(renamed == Names::Many ? AnnouncementDelayAfterManyNames : 0, this,
-                     [this, text] { AnnounceThroughWindow(this, text); });
+  std::string& shown = textsShown_[static_cast<std::size_t>(box)];
+  const std::string& record = TextIn(game_.Form(), box);
+  if (shown == record) return;
+  shown = record;
+  QLineEdit* edit = texts_[static_cast<std::size_t>(box)];
+  const QString text = QString::fromStdString(record);
+  if (edit->text() != text) edit->setText(text);
 }
 
 // The timer follows the game's clock; the first tick comes a whole

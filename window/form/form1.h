@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <array>
 
+#include "form_change.h"
 #include "rules/game.h"
 #include "window_fonts.h"
 
@@ -32,34 +33,28 @@ class Form1 final : public QWidget {
   const GameState& State() const { return game_.State(); }
 
  signals:
-  // What a screen reader is told after an action of the player's.
-  void Announced(const QString& text);
+  // After every event, once its outcome is on screen: what it changed and
+  // what a screen reader should say, in the order the events came.
+  void Changed(const FormChange& change);
 
  private:
   void CreateLabels();
   void CreateTextBoxes();
   void CreateButtons();
   void CreatePicture();
-  void BindEvents();
   QLineEdit* CreateTextBox(const design::TextBox& design, TextBox shows);
 
-  // Each bound event: passes it to the game, then brings on screen what
-  // its outcome names, sets the clock and tells a screen reader.
-  void SetUp();
-  void ShowAnswers();
-  void Step(StepOutcome outcome);
-  void ChooseColour(PaletteSlot slot);
-  void ClickCell(CellIndex cell);
-  void Tick();
+  // Each bound event passes to the game, and its outcome to Apply.
+  void BindEvents();
 
-  // Brings the record's text of one box, or the status message, on screen.
+  // Brings on screen what one event's outcome says changed, whatever the
+  // event: the cells and the selection box it names, the texts the record
+  // now holds, a new message and the clock; then tells Changed. Every
+  // event goes through it, the tick too.
+  template <typename Outcome>
+  void Apply(const Outcome& outcome);
   void ShowText(TextBox box);
-  void ShowMessage(const EventOutcome& outcome);
   void FollowClock(ClockChange change);
-  // A set-up or a toggle of the answers renames all 49 cells at once.
-  enum class Names { Few, Many };
-  void Announce(const QString& text, Names renamed = Names::Few);
-  static constexpr int AnnouncementDelayAfterManyNames = 1000;  // milliseconds
 
   Game game_;
   const WindowFonts fonts_;
@@ -67,6 +62,9 @@ class Form1 final : public QWidget {
   BoardView* board_ = nullptr;
   PaletteView* palette_ = nullptr;
   std::array<QLineEdit*, 3> texts_{};  // by TextBox: puzzle number, wrong touches, time
+  // The record's text that each box last showed, typed or written: a box
+  // is written again only when the record's text differs.
+  std::array<std::string, 3> textsShown_{};
   QLabel* status_ = nullptr;
   QPushButton* setUp_ = nullptr;
   QPushButton* showAnswers_ = nullptr;

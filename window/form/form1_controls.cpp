@@ -52,7 +52,8 @@ QLineEdit* Form1::CreateTextBox(const design::TextBox& design, TextBox shows) {
   box->setObjectName(QString::fromLatin1(design.name));
   box->setGeometry(ToQRect(design.geometry));
   box->setFont(fonts_[design.font]);
-  box->setText(QString::fromStdString(TextIn(game_.Form(), shows)));
+  textsShown_[static_cast<std::size_t>(shows)] = TextIn(game_.Form(), shows);
+  box->setText(QString::fromStdString(textsShown_[static_cast<std::size_t>(shows)]));
   box->setAlignment(Qt::AlignCenter);
   // The box fills its own corners with the standard background, which the
   // label beneath shows there anyway: then a new text repaints the box

@@ -10,7 +10,6 @@
 #include "pointer_pixel.h"
 #include "qt_colour.h"
 #include "qt_design.h"
-#include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
 
@@ -35,10 +34,9 @@ std::optional<PaletteSlot> PaletteView::SlotAt(QPoint point) const {
 
 void PaletteView::ShowSelection() {
   update(BoxRect(SelectionSlot));
-  AnnounceNameChange(this, static_cast<int>(BoxOfSlot(SelectionSlot)));
 }
 
-void PaletteView::ClickFromAccessibility(PaletteSlot slot) {
+void PaletteView::PressAndClick(PaletteSlot slot) {
   emit BoxPressed(slot);
   emit BoxClicked(slot);
 }

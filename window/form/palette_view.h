@@ -19,8 +19,7 @@ class PaletteView final : public RecordView {
   // The palette shows `form`, the game's record, which outlives the view.
   explicit PaletteView(const FormModel& form, QWidget* parent = nullptr);
 
-  // Repaints the selection box, the one box whose colour changes, and
-  // tells a screen reader that its name changed.
+  // Repaints the selection box, the one box whose colour changes.
   void ShowSelection();
 
   ColourValue ColourShown(PaletteSlot slot) const { return form_.PaletteColour[slot]; }
@@ -30,8 +29,9 @@ class PaletteView final : public RecordView {
   static QRect BoxInWindowRect(PaletteSlot slot);
   std::optional<PaletteSlot> SlotAt(QPoint point) const;
 
-  // A press and click on `slot` (the accessible press action).
-  void ClickFromAccessibility(PaletteSlot slot);
+  // A press and click on `slot`, for one that comes from elsewhere than
+  // the pointer (a screen reader's press).
+  void PressAndClick(PaletteSlot slot);
 
  signals:
   void BoxPressed(int slot);
