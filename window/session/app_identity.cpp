@@ -13,7 +13,7 @@ namespace irotsumi {
 void ConfigureApplication(QApplication& application) {
   // The window system knows the program by this name. No display name is
   // set: Qt would append it to the window's caption.
-  QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
+  QApplication::setApplicationName(QStringLiteral(IROTSUMI_DISPLAY_NAME));
   QApplication::setApplicationVersion(QStringLiteral(IROTSUMI_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(IROTSUMI_APP_ID));
   // Fusion paints a button's own colour, which the red set-up button needs,
