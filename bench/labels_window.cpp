@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QRect>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,13 +36,15 @@ QLabel* MakeLabel(QWidget* parent, int index) {
   return label;
 }
 
-// The button covers the game's set-up button, client 536..609 × 40..81.
+// The button covers the game's set-up button, where the probes click it;
+// the clock stands below it.
 void AddClock(QWidget* window) {
+  const QRect button = irotsumi::ToQRect(irotsumi::design::SetUpButton.geometry);
   auto* time = new QLabel(QStringLiteral("-1:-1:-1"), window);
-  time->setGeometry(536, 90, 73, 24);
+  time->setGeometry(button.left(), button.bottom() + 10, button.width(), 24);
   time->setAutoFillBackground(true);
-  auto* start = new QPushButton(QString::fromUtf8("問題セット"), window);
-  start->setGeometry(536, 40, 74, 42);
+  auto* start = new QPushButton(QString::fromUtf8(irotsumi::design::SetUpButton.caption), window);
+  start->setGeometry(button);
   auto* timer = new QTimer(window);
   QObject::connect(timer, &QTimer::timeout, time, [time, seconds = 0]() mutable {
     ++seconds;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "harness/form_lookup.h"
 #include "harness/test_game.h"
 #include "model/colour.h"
 #include "rules/number_text.h"
@@ -34,17 +35,8 @@ struct BenchGame : testing::NewGame {
     return reached;
   }
 
-  CellIndex FirstEmptyCell() const {
-    for (CellIndex cell = 0; cell < CellCount; ++cell)
-      if (Form().CellColour[cell] == EmptyCellColour) return cell;
-    return 0;
-  }
-
-  PaletteSlot SlotShowing(ColourValue colour) const {
-    for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
-      if (Form().PaletteColour[slot] == colour) return slot;
-    return 0;
-  }
+  CellIndex FirstEmptyCell() const { return testing::FirstEmptyCell(Form()); }
+  PaletteSlot SlotShowing(ColourValue colour) const { return testing::SlotShowing(Form(), colour); }
 };
 
 void BM_StartUp(benchmark::State& loop) {

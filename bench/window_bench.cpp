@@ -27,6 +27,7 @@
 #include "design/board_geometry.h"
 #include "design/control_names.h"
 #include "harness/counting_beep.h"
+#include "harness/form_lookup.h"
 #include "harness/paint_counter.h"
 #include "model/colour.h"
 #include "model/palette.h"
@@ -83,15 +84,9 @@ class Window {
   }
   bool ClockRuns() const { return clock_->isActive(); }
 
-  CellIndex FirstEmptyCell() const {
-    for (CellIndex cell = 0; cell < CellCount; ++cell)
-      if (Model().CellColour[cell] == EmptyCellColour) return cell;
-    return -1;
-  }
+  CellIndex FirstEmptyCell() const { return testing::FirstEmptyCell(Model()); }
   PaletteSlot SlotShowing(ColourValue colour) const {
-    for (PaletteSlot slot = 0; slot < PaletteColourCount; ++slot)
-      if (Model().PaletteColour[slot] == colour) return slot;
-    return 0;
+    return testing::SlotShowing(Model(), colour);
   }
   // Selects the answer colour of `cell`, unless it is already in hand.
   void ChooseAnswerOf(CellIndex cell) {

@@ -19,10 +19,10 @@
 // benchmarks read the window's size and origin from
 // tests/e2e/control_places.sh, which the end-to-end tests check against
 // the running window.
+// The program's own title, the display name, comes from the build:
+// design/program_title.h.
 namespace irotsumi::design {
 
-// The title by which the window system knows the program.
-inline constexpr const char* ProgramTitle = "イロツミKR45TV";
 // The caption, the gallery's name and the game's title.
 inline constexpr const char* WindowCaption = "tesserinギャラリー\u3000イロツミＫＲ45TV";
 // The client area that holds every control, and where the window places

@@ -9,17 +9,20 @@ namespace irotsumi::testing {
 // copy when the event cannot read it.
 inline FormModel CopyOfForm(const FormModel& form, bool with_number_text) {
   if (with_number_text) return form;
-  FormModel copy;
-  copy.CellColour = form.CellColour;
-  copy.AnswerColour = form.AnswerColour;
-  copy.AnswerVisible = form.AnswerVisible;
-  copy.PaletteColour = form.PaletteColour;
-  copy.PuzzleNumberText.clear();
-  copy.MistakeText = form.MistakeText;
-  copy.TimeText = form.TimeText;
-  copy.StatusText = form.StatusText;
-  copy.ClockInterval = form.ClockInterval;
-  return copy;
+  // The binding names every field of the form, so a field added to
+  // FormModel stops this from building until the copy takes it too; only
+  // the puzzle-number text is left behind.
+  const auto& [cell_colour, answer_colour, answer_visible, palette_colour, puzzle_number_text,
+               mistake_text, time_text, status_text, clock_interval] = form;
+  return FormModel{.CellColour = cell_colour,
+                   .AnswerColour = answer_colour,
+                   .AnswerVisible = answer_visible,
+                   .PaletteColour = palette_colour,
+                   .PuzzleNumberText = {},
+                   .MistakeText = mistake_text,
+                   .TimeText = time_text,
+                   .StatusText = status_text,
+                   .ClockInterval = clock_interval};
 }
 
 }  // namespace irotsumi::testing

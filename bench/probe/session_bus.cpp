@@ -2,6 +2,8 @@
 
 #include <signal.h>
 
+#include "window/session/disabled_session_bus.h"
+
 namespace probe {
 
 SessionBus::SessionBus() {
@@ -19,7 +21,8 @@ SessionBus::~SessionBus() {
 }
 
 std::string SessionBusVariable(bool private_bus, std::optional<SessionBus>& bus) {
-  if (!private_bus) return "DBUS_SESSION_BUS_ADDRESS=disabled:";
+  if (!private_bus)
+    return std::string("DBUS_SESSION_BUS_ADDRESS=") + irotsumi::DisabledSessionBusAddress;
   bus.emplace();
   return "DBUS_SESSION_BUS_ADDRESS=" + bus->Address();
 }

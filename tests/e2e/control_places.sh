@@ -1,10 +1,13 @@
 # Where the window stands and where to click its controls, for the shell
 # scripts of the tests and benchmarks: the design's WindowSize and
 # WindowOrigin (design/control_designs.h), which every end-to-end test
-# checks against the running window (x_session.sh: check_window_place), and
-# a point inside each control, in pixels from the top-left corner of the
-# client area. Sourced by the end-to-end tests (through x_session.sh) and
-# bench/run; debian/tests/installed-game reads the NAME_PLACE="X Y" lines.
+# checks against the running window (x_session.sh: check_window_place), the
+# caption, the text boxes' rectangles, and the middle of each control, in
+# pixels from the top-left corner of the client area. Sourced by the
+# end-to-end tests (through x_session.sh), bench/run and tools/screenshot;
+# debian/tests/installed-game reads the NAME="..." lines. A fast test
+# (tests/design/control_places_test.cpp) checks every value here against
+# the design and names the control that moved.
 
 # The client area's size, and where it stands on a screen with no window
 # manager: the window places itself there.
@@ -12,7 +15,15 @@ CLIENT_WIDTH=617
 CLIENT_HEIGHT=657
 CLIENT_X=105
 CLIENT_Y=99
+# The window's caption, exactly.
+CAPTION="tesserinギャラリー　イロツミＫＲ45TV"
 
+# The text boxes: left, top, width and height.
+TEXT1_RECT="408 48 49 28"     # the puzzle-number box
+TEXT2_RECT="472 104 25 25"    # the wrong-touch count
+TEXT3_RECT="448 208 161 33"   # the time box
+
+# Each control's middle, where the scripts click it.
 TEXT1_PLACE="432 62"          # the puzzle-number box
 TEXT2_PLACE="484 116"         # the wrong-touch count
 TEXT3_PLACE="528 224"         # the time box
@@ -22,6 +33,6 @@ SET_UP_PLACE="572 60"         # 問題セット, the red button
 SHOW_ANSWERS_PLACE="572 108"
 SELECTION_BOX_PLACE="316 396"
 
-# Cell N (0..48, row by row) and palette box N (0..6): their centres.
+# Cell N (0..48, row by row) and palette box N (0..6): their middles.
 cell_place() { echo $((36 + 48 * ($1 % 7))) $((36 + 48 * ($1 / 7))); }
 palette_place() { echo $((36 + 32 * $1)) 396; }

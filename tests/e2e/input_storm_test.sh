@@ -143,7 +143,7 @@ alive
 # Still answers: ▲ changes what the puzzle-number box shows.
 type_puzzle_number 1
 sleep 1
-box="$(at 408 48) 49 28"
+box=$(rect_at $TEXT1_RECT)
 before=$("$X_TOOL" fingerprint $box)
 click_at $STEP_UP
 wait_for_change $box "$before"

@@ -50,7 +50,7 @@ start_game -qwindowtitle OTHER -title OTHER -stylesheet "$WORK/style.qss" \
   -stylesheet="$WORK/style.qss" -reverse -qwindowgeometry 300x200+0+0 -geometry 300x200+0+0 \
   -platform offscreen -display :65000 -style windows -name other -qwindowicon "$WORK/style.qss"
 caption=$(xdotool getwindowname "$WINDOW")
-[[ "$caption" == "tesserinギャラリー　イロツミＫＲ45TV" ]] || fail "the caption is $caption"
+[[ "$caption" == "$CAPTION" ]] || fail "the caption is $caption"
 check_window_place
 xdotool search --classname '^irotsumi$' | grep -qx "$WINDOW" ||
   fail "the window's resource name is not irotsumi"

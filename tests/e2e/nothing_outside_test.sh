@@ -34,7 +34,7 @@ click_at $SHOW_ANSWERS
 type_puzzle_number 3
 click_at $SET_UP
 # The last edit shows on screen before the close: the game is idle.
-text2="$(at 472 104) 25 25"
+text2=$(rect_at $TEXT2_RECT)
 before=$("$X_TOOL" fingerprint $text2)
 click_at $TEXT2
 xdotool key ctrl+a type --delay 20 'abc'

@@ -38,7 +38,7 @@ wait_for_window
 
 # The caption exactly, with nothing appended by the toolkit.
 caption=$(xdotool getwindowname "$WINDOW")
-[[ $caption == "tesserinギャラリー　イロツミＫＲ45TV" ]] || fail "window caption: $caption"
+[[ $caption == "$CAPTION" ]] || fail "window caption: $caption"
 
 # First frame: the top-left cell in light green, the frame in dark yellow
 # one pixel inside the client area's 8,8, the background just outside it.

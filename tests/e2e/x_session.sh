@@ -87,6 +87,8 @@ wait_for_exit() {
 # sourced; a test whose window manager moves the window uses `at` with the
 # *_PLACE names.
 at() { echo $((CLIENT_X + $1)) $((CLIENT_Y + $2)); }
+# A rectangle LEFT TOP WIDTH HEIGHT of the client area, on the screen.
+rect_at() { echo "$(at "$1" "$2") $3 $4"; }
 cell_centre() { at $(cell_place "$1"); }
 palette_centre() { at $(palette_place "$1"); }
 SELECTION_BOX=$(at $SELECTION_BOX_PLACE)

@@ -17,24 +17,25 @@ struct Case {
 // A Wayland desktop session with XWayland, as GNOME and KDE start one.
 const SessionEnvironment Desktop{"", "wayland", "wayland-0", "", ":0"};
 
-SessionEnvironment With(SessionEnvironment environment, std::string SessionEnvironment::*field,
-                        const char* value) {
-  environment.*field = value;
+// The desktop session with one of its variables changed.
+template <auto Field>
+SessionEnvironment With(SessionEnvironment environment, const char* value) {
+  environment.*Field = value;
   return environment;
 }
 
 const Case Cases[] = {
     {"a Wayland session with XWayland", Desktop, true},
-    {"the player's platform wins", With(Desktop, &SessionEnvironment::qpa_platform, "wayland"),
+    {"the player's platform wins", With<&SessionEnvironment::qpa_platform>(Desktop, "wayland"),
      false},
-    {"the player's X11 wins too", With(Desktop, &SessionEnvironment::qpa_platform, "xcb"), false},
-    {"an X11 session", With(Desktop, &SessionEnvironment::session_type, "x11"), false},
+    {"the player's X11 wins too", With<&SessionEnvironment::qpa_platform>(Desktop, "xcb"), false},
+    {"an X11 session", With<&SessionEnvironment::session_type>(Desktop, "x11"), false},
     {"no session type: the toolkit takes X11 itself",
-     With(Desktop, &SessionEnvironment::session_type, ""), false},
-    {"no X server to fall back on", With(Desktop, &SessionEnvironment::x_display, ""), false},
-    {"no compositor named", With(Desktop, &SessionEnvironment::wayland_display, ""), false},
+     With<&SessionEnvironment::session_type>(Desktop, ""), false},
+    {"no X server to fall back on", With<&SessionEnvironment::x_display>(Desktop, ""), false},
+    {"no compositor named", With<&SessionEnvironment::wayland_display>(Desktop, ""), false},
     {"a handed-over connection is the toolkit's alone",
-     With(Desktop, &SessionEnvironment::wayland_socket, "5"), false},
+     With<&SessionEnvironment::wayland_socket>(Desktop, "5"), false},
 };
 
 TEST(SessionPlatform, BellDecidesOnlyInAWaylandSessionWithAnXServer) {

@@ -101,22 +101,59 @@ class Canvas {
   QImage image_;
 };
 
+// A rectangle of the picture: from left and top up to, not including,
+// right and bottom.
+struct Area {
+  int left, right, top, bottom;
+};
+
+constexpr bool FitsThePicture(const Area& area) {
+  return 0 <= area.left && area.left <= area.right && area.right <= Width && 0 <= area.top &&
+         area.top <= area.bottom && area.bottom <= Height;
+}
+
+struct PlacedTile {
+  int left, top, size;
+  Rgb colour;
+
+  constexpr Area Covers() const { return {left, left + size, top, top + size}; }
+};
+
+constexpr int TileSize = 20, TileStep = 21;
+constexpr int PyramidBase = TableTop - TileSize;
+
+constexpr Area TableShadow{8, 92, TableTop, TableTop + 6};
+
+// In the order they are painted: a pyramid of tiles, four on the table,
+// then two, then one; then two single tiles in front, on the table.
+constexpr std::array Tiles{
+    PlacedTile{5 + 0 * TileStep, PyramidBase, TileSize, Red},
+    PlacedTile{5 + 1 * TileStep, PyramidBase, TileSize, Blue},
+    PlacedTile{5 + 2 * TileStep, PyramidBase, TileSize, Yellow},
+    PlacedTile{5 + 3 * TileStep, PyramidBase, TileSize, Orange},
+    PlacedTile{26 + 0 * TileStep, PyramidBase - TileStep, TileSize, Cyan},
+    PlacedTile{26 + 1 * TileStep, PyramidBase - TileStep, TileSize, Purple},
+    PlacedTile{37, PyramidBase - 2 * TileStep, TileSize, Green},
+    PlacedTile{60, TableTop + 14, 16, Green},
+    PlacedTile{18, TableTop + 18, 14, Cyan},
+};
+
+// The picture's size comes from the design; what is drawn must still fit
+// in it, as the canvas drops what falls outside without a word.
+static_assert(0 < TableTop && TableTop < Height, "the table's edge is outside the picture");
+static_assert(FitsThePicture(TableShadow), "the table's shadow no longer fits the picture");
+static_assert(std::ranges::all_of(Tiles,
+                                  [](const PlacedTile& tile) {
+                                    return FitsThePicture(tile.Covers());
+                                  }),
+              "a tile no longer fits the picture");
+
 }  // namespace
 
 QImage DrawPromoPicture() {
   Canvas canvas;
-  constexpr int size = 20, step = 21;
-  canvas.Shadow(8, 92, TableTop, TableTop + 6);
-  // A pyramid of tiles: four on the table, then two, then one.
-  constexpr int base = TableTop - size;
-  const Rgb bottomRow[] = {Red, Blue, Yellow, Orange};
-  for (int k = 0; k < 4; ++k) canvas.Tile(5 + k * step, base, size, bottomRow[k]);
-  const Rgb middleRow[] = {Cyan, Purple};
-  for (int k = 0; k < 2; ++k) canvas.Tile(16 + k * step + 10, base - step, size, middleRow[k]);
-  canvas.Tile(37, base - 2 * step, size, Green);
-  // Two single tiles in front, on the table.
-  canvas.Tile(60, TableTop + 14, 16, Green);
-  canvas.Tile(18, TableTop + 18, 14, Cyan);
+  canvas.Shadow(TableShadow.left, TableShadow.right, TableShadow.top, TableShadow.bottom);
+  for (const PlacedTile& tile : Tiles) canvas.Tile(tile.left, tile.top, tile.size, tile.colour);
   return canvas.Image();
 }
 

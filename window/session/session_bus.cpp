@@ -1,8 +1,11 @@
 #include "session_bus.h"
 
+#include <QByteArray>
 #include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
+
+#include "disabled_session_bus.h"
 
 namespace irotsumi {
 
@@ -16,7 +19,7 @@ void KeepSessionBusFromAutolaunching() {
     return;
   // An address of a kind the library cannot open: connecting to the session
   // bus fails quietly, and nothing is launched. Set in this process alone.
-  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArrayLiteral("disabled:"));
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray(DisabledSessionBusAddress));
 }
 
 }  // namespace irotsumi

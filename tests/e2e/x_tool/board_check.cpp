@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "design/board_geometry.h"
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/palette.h"
@@ -11,9 +12,15 @@
 namespace irotsumi::e2e {
 namespace {
 
-// Cells stand 48 px apart from 16, 16 of the client area; the bars cover
-// the outer pixel ring of each 41 × 41 cell.
-constexpr int BoardOrigin = 16, CellPitch = 48, CellSide = 41, InnerInset = 1, InnerSide = 39;
+// The bars cover the outer pixel ring of each cell: inside it, the cell's
+// own colour alone.
+constexpr int BarOverCell = 1;
+
+// Cell `cell` of the design's board, in the client area.
+design::Rect CellInClientArea(CellIndex cell) {
+  return board_geometry::CellRect(cell).Translated(board_geometry::Area.left,
+                                                   board_geometry::Area.top);
+}
 
 std::uint32_t ScreenRgb(ColourValue colour) {
   return static_cast<std::uint32_t>(RedOf(colour) << 16 | GreenOf(colour) << 8 | BlueOf(colour));
@@ -29,19 +36,19 @@ std::string Hex(std::uint32_t rgb) {
 
 std::vector<std::string> BoardDifferences(const XDisplay& display, int left, int top, int puzzle) {
   const Puzzle& laid = PuzzleCatalogue::At(puzzle);
-  const int side = BoardOrigin + CellPitch * (BoardSide - 1) + CellSide;
-  const ScreenPixels screen(display, left, top, side, side);
+  // From the client area's corner to the last cell's far corner.
+  const design::Rect last = CellInClientArea(CellCount - 1);
+  const ScreenPixels screen(display, left, top, last.left + last.width, last.top + last.height);
   std::vector<std::string> differences;
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     const ColourNumber given = laid.Givens[cell];
     const ColourValue expected =
         given == 0 ? EmptyCellColour : StartPalette[SlotOfColourNumber(given)];
-    const int cellLeft = left + BoardOrigin + CellPitch * ColumnOf(cell) + InnerInset;
-    const int cellTop = top + BoardOrigin + CellPitch * RowOf(cell) + InnerInset;
+    const design::Rect inner = CellInClientArea(cell).Inset(BarOverCell).Translated(left, top);
     int wrong = 0;
     std::uint32_t seen = 0;
-    for (int y = cellTop; y < cellTop + InnerSide; ++y)
-      for (int x = cellLeft; x < cellLeft + InnerSide; ++x)
+    for (int y = inner.top; y < inner.top + inner.height; ++y)
+      for (int x = inner.left; x < inner.left + inner.width; ++x)
         if (screen.At(x, y) != ScreenRgb(expected)) {
           if (wrong++ == 0) seen = screen.At(x, y);
         }
