@@ -8,6 +8,7 @@
 #include "design/spoken_texts.h"
 #include "design/text_fonts.h"
 #include "model/board.h"
+#include "model/form_model.h"
 #include "model/palette.h"
 #include "rules/messages.h"
 #include "web/page/css_colour.h"
@@ -180,7 +181,7 @@ std::string PageCss(const std::string& font_file) {
       // desktop's, dark ones too.
       ":root{color-scheme:light dark;}\n"
       "body{margin:0;background:Canvas;color:CanvasText;overflow:hidden;}\n"
-      "#window{position:relative;transform-origin:0 0;overflow:hidden;" +
+      "#window{position:fixed;left:0;top:0;transform-origin:0 0;overflow:hidden;" +
       std::string("width:") + Px(design::WindowSize.width) +
       ";height:" + Px(design::WindowSize.height) +
       ";font-family:\"IPAPGothic\",sans-serif;}\n"
@@ -219,9 +220,15 @@ std::string PageCss(const std::string& font_file) {
                                      ";height:" + Px(design::PictureSize.height) + ";");
 
   css += Rule(controls::Board, Place(board_geometry::Area));
+  // The board and the palette in their start colours, so that the first
+  // frame shows them before the game's module has loaded; the module then
+  // writes the same colours and every change after.
+  const FormModel start;
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
-    css += Rule(CellId(cell), Place(board_geometry::CellRect(cell)));
-    css += Rule(SwatchId(cell), Place(board_geometry::SwatchRect(cell)));
+    css += Rule(CellId(cell), Place(board_geometry::CellRect(cell)) +
+                                  "background:" + CssColour(start.CellColour[cell]) + ";");
+    css += Rule(SwatchId(cell), Place(board_geometry::SwatchRect(cell)) +
+                                    "background:" + CssColour(start.AnswerColour[cell]) + ";");
   }
   int bar_number = 0;
   for (const board_geometry::Bar& bar : board_geometry::BarsBottomFirst())
@@ -230,7 +237,8 @@ std::string PageCss(const std::string& font_file) {
 
   css += Rule(controls::Palette, Place(palette_geometry::Area));
   for (const PaletteSlot slot : PaletteSlots)
-    css += Rule(PaletteBoxId(slot), Place(palette_geometry::BoxRect(slot)));
+    css += Rule(PaletteBoxId(slot), Place(palette_geometry::BoxRect(slot)) +
+                                        "background:" + CssColour(start.PaletteColour[slot]) + ";");
 
   for (const TextBox box : TextBoxes)
     css += Rule(TextBoxId(box), Place(TextBoxDesign(box).geometry));

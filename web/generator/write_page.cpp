@@ -2,12 +2,15 @@
 // index.html, irotsumi.css, manifest.webmanifest, and shown-text.txt, the
 // characters to keep in the face's subset.
 //   write-page FOLDER FONT-FILE ICON-NAME SIZE...
+// or prints what the browser tests expect of the page, as JSON:
+//   write-page --facts
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "page_document.h"
+#include "page_facts.h"
 
 namespace {
 
@@ -21,8 +24,12 @@ bool Write(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string(argv[1]) == "--facts") {
+    std::fputs(irotsumi::page::PageFacts().c_str(), stdout);
+    return 0;
+  }
   if (argc < 4) {
-    std::fprintf(stderr, "usage: write-page FOLDER FONT-FILE ICON-NAME SIZE...\n");
+    std::fprintf(stderr, "usage: write-page FOLDER FONT-FILE ICON-NAME SIZE... | --facts\n");
     return 2;
   }
   const std::string folder = argv[1];

@@ -1,5 +1,6 @@
 #include "page_game.h"
 
+#include "cell_name.h"
 #include "css_colour.h"
 #include "design/announcement.h"
 #include "design/spoken_texts.h"
@@ -7,17 +8,6 @@
 #include "page_elements.h"
 
 namespace irotsumi::page {
-namespace {
-
-// A cell's name, with its answer while the answers show.
-std::string CellName(const FormModel& form, CellIndex cell) {
-  std::string name = spoken::CellName(cell, form.CellColour[cell]);
-  if (form.AnswerVisible[cell]) name += spoken::CellAnswer(form.AnswerColour[cell]);
-  return name;
-}
-
-}  // namespace
-
 void PageGame::Start() {
   for (CellIndex cell = 0; cell < CellCount; ++cell) ShowCell(cell);
   for (const PaletteSlot slot : PaletteSlots) ShowPaletteBox(slot);
