@@ -9,15 +9,17 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window/form/control_designs.h"
+#include "design/control_designs.h"
+#include "window/form/qt_design.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
-  window.resize(irotsumi::design::WindowSize);
+  window.resize(irotsumi::ToQSize(irotsumi::design::WindowSize));
 #ifdef CLOCK_IN_TEXT_BOX
   auto* box = new QLineEdit(&window);
-  box->setGeometry(irotsumi::design::TimeBox.geometry);  // where the game's time box stands
+  box->setGeometry(
+      irotsumi::ToQRect(irotsumi::design::TimeBox.geometry));  // where the game's time box stands
 #endif
   QTimer clock;
   int seconds = 0;

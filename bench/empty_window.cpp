@@ -3,12 +3,13 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "window/form/control_designs.h"
+#include "design/control_designs.h"
+#include "window/form/qt_design.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(irotsumi::design::WindowSize);
+  window.resize(irotsumi::ToQSize(irotsumi::design::WindowSize));
   window.show();
   return app.exec();
 }

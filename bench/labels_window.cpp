@@ -13,7 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window/form/control_designs.h"
+#include "design/control_designs.h"
+#include "window/form/qt_design.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void AddClock(QWidget* window) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QWidget window;
-  window.resize(irotsumi::design::WindowSize);
+  window.resize(irotsumi::ToQSize(irotsumi::design::WindowSize));
   window.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
   for (int index = 0; index < LabelCount; ++index) MakeLabel(&window, index);
   AddClock(&window);

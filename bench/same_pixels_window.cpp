@@ -10,14 +10,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "design/board_geometry.h"
+#include "design/control_designs.h"
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"
 #include "rules/game.h"
-#include "window/form/board_geometry.h"
-#include "window/form/control_designs.h"
 #include "window/form/palette_view.h"
 #include "window/form/qt_colour.h"
+#include "window/form/qt_design.h"
 #include "window/form/window_fonts.h"
 #include "window/promo/promo_picture.h"
 
@@ -36,7 +37,7 @@ class SamePixels final : public QWidget {
     // The first frame shows the records as Load leaves them.
     game_.Load();
     setWindowTitle(QString::fromUtf8(design::WindowCaption));
-    setFixedSize(design::WindowSize);
+    setFixedSize(ToQSize(design::WindowSize));
     setAttribute(Qt::WA_OpaquePaintEvent);
   }
 
@@ -45,7 +46,7 @@ class SamePixels final : public QWidget {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Window));
     for (const design::Label& label : design::Labels()) PaintLabel(painter, label);
-    painter.drawImage(design::PictureBox.topLeft(), PromoPicture());
+    painter.drawImage(ToQPoint(design::PictureBox.TopLeft()), PromoPicture());
     PaintBoard(painter);
     PaintPalette(painter);
     const FormModel& form = game_.Form();
@@ -59,28 +60,30 @@ class SamePixels final : public QWidget {
   QColor Colour(ColourValue colour) const { return ToQColor(colour, palette()); }
 
   void PaintLabel(QPainter& painter, const design::Label& label) const {
-    if (label.background) painter.fillRect(label.geometry, Colour(*label.background));
+    const QRect box = ToQRect(label.geometry);
+    if (label.background) painter.fillRect(box, Colour(*label.background));
     const QString caption = label.shows == design::Shows::StatusText
                                 ? QString::fromStdString(game_.Form().StatusText)
                                 : QString::fromUtf8(label.caption);
     painter.setFont(fonts_[label.font]);
     painter.setPen(label.text ? Colour(*label.text) : palette().color(QPalette::WindowText));
     const int wrap = label.kind == design::Caption::Wrapped ? Qt::TextWordWrap : 0;
-    painter.drawText(label.geometry, static_cast<int>(label.alignment | Qt::AlignTop) | wrap,
+    painter.drawText(box, static_cast<int>(ToQtAlignment(label.alignment) | Qt::AlignTop) | wrap,
                      caption);
   }
 
   void PaintBoard(QPainter& painter) const {
     const FormModel& form = game_.Form();
     painter.save();
-    painter.translate(board_geometry::Area.topLeft());
+    painter.translate(ToQPoint(board_geometry::Area.TopLeft()));
     for (CellIndex cell = 0; cell < CellCount; ++cell) {
-      painter.fillRect(board_geometry::CellRect(cell), Colour(form.CellColour[cell]));
+      painter.fillRect(ToQRect(board_geometry::CellRect(cell)), Colour(form.CellColour[cell]));
       if (form.AnswerVisible[cell])
-        painter.fillRect(board_geometry::SwatchRect(cell), Colour(form.AnswerColour[cell]));
+        painter.fillRect(ToQRect(board_geometry::SwatchRect(cell)),
+                         Colour(form.AnswerColour[cell]));
     }
     for (const board_geometry::Bar& bar : board_geometry::BarsBottomFirst())
-      painter.fillRect(bar.rect, Colour(bar.colour));
+      painter.fillRect(ToQRect(bar.rect), Colour(bar.colour));
     painter.restore();
   }
 
@@ -93,15 +96,15 @@ class SamePixels final : public QWidget {
   void PaintText(QPainter& painter, const design::TextBox& box, const std::string& text) const {
     painter.setFont(fonts_[box.font]);
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(box.geometry, Qt::AlignCenter, QString::fromStdString(text));
+    painter.drawText(ToQRect(box.geometry), Qt::AlignCenter, QString::fromStdString(text));
   }
 
   void PaintButton(QPainter& painter, const design::Button& button) const {
-    if (button.name == design::SetUpButton.name)
-      painter.fillRect(button.geometry, Colour(colours::Red));
+    const QRect box = ToQRect(button.geometry);
+    if (button.background) painter.fillRect(box, Colour(*button.background));
     painter.setFont(fonts_[TextFont::WindowDefault]);
     painter.setPen(palette().color(QPalette::ButtonText));
-    painter.drawText(button.geometry, Qt::AlignCenter, QString::fromUtf8(button.caption));
+    painter.drawText(box, Qt::AlignCenter, QString::fromUtf8(button.caption));
   }
 
   NoBeep beep_;

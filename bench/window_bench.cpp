@@ -24,14 +24,15 @@
 #include <string>
 #include <vector>
 
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "harness/counting_beep.h"
 #include "harness/paint_counter.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "window/form/board_geometry.h"
-#include "window/form/control_names.h"
 #include "window/form/form1.h"
 #include "window/form/palette_view.h"
+#include "window/form/qt_design.h"
 #include "window/session/app_identity.h"
 
 namespace {
@@ -67,7 +68,7 @@ class Window {
     ClickAt(form_->findChild<QWidget*>(QString::fromLatin1(control))->geometry().center());
   }
   void ClickCell(CellIndex cell) {
-    ClickAt(board_geometry::CellRect(cell).translated(board_->pos()).center());
+    ClickAt(ToQRect(board_geometry::CellRect(cell)).translated(board_->pos()).center());
   }
   void ChooseSlot(PaletteSlot slot) {
     ClickAt(PaletteView::BoxRect(slot).translated(palette_->pos()).center());
@@ -95,7 +96,7 @@ class Window {
     const ColourValue answer = Model().AnswerColour[cell];
     if (Model().PaletteColour[SelectionSlot] != answer) ChooseSlot(SlotShowing(answer));
   }
-  QRect CellInBoard(CellIndex cell) const { return board_geometry::CellRect(cell); }
+  QRect CellInBoard(CellIndex cell) const { return ToQRect(board_geometry::CellRect(cell)); }
 
  private:
   testing::CountingBeep beep_;

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "design/layout_colours.h"
 #include "model/colour.h"
-#include "window/form/layout_colours.h"
 
 namespace irotsumi {
 namespace {

@@ -1,6 +1,6 @@
 # Where the window stands and where to click its controls, for the shell
 # scripts of the tests and benchmarks: the design's WindowSize and
-# WindowOrigin (window/form/control_designs.h), which every end-to-end test
+# WindowOrigin (design/control_designs.h), which every end-to-end test
 # checks against the running window (x_session.sh: check_window_place), and
 # a point inside each control, in pixels from the top-left corner of the
 # client area. Sourced by the end-to-end tests (through x_session.sh) and

@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QLabel>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

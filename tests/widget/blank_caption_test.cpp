@@ -3,9 +3,9 @@
 // inside the label.
 #include <QTest>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "window/form/blank_caption_label.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "harness/counting_beep.h"
 #include "window/form/contrast.h"
-#include "window/form/control_names.h"
 #include "window/form/form1.h"
 
 namespace irotsumi::testing {

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -2,10 +2,10 @@
 // box, decoration and coloured controls, read back from the painted window.
 #include <QLabel>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "model/form_model.h"
 #include "model/puzzle_catalogue.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -5,9 +5,9 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "model/puzzle_catalogue.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

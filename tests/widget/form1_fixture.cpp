@@ -2,10 +2,11 @@
 
 #include <QTest>
 
-#include "window/form/board_geometry.h"
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "window/form/board_view.h"
-#include "window/form/control_names.h"
 #include "window/form/palette_view.h"
+#include "window/form/qt_design.h"
 
 namespace irotsumi::testing {
 
@@ -17,11 +18,11 @@ Form1Test::Form1Test() : form(std::make_unique<Form1>(beep)) {
 Form1Test::~Form1Test() = default;
 
 QRect Form1Test::CellInWindow(CellIndex cell) const {
-  return board_geometry::CellRect(cell).translated(Find(controls::Board)->pos());
+  return ToQRect(board_geometry::CellRect(cell)).translated(Find(controls::Board)->pos());
 }
 
 QRect Form1Test::SwatchInWindow(CellIndex cell) const {
-  return board_geometry::SwatchRect(cell).translated(Find(controls::Board)->pos());
+  return ToQRect(board_geometry::SwatchRect(cell)).translated(Find(controls::Board)->pos());
 }
 
 QRect Form1Test::PaletteBoxInWindow(PaletteSlot slot) const {

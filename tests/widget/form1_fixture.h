@@ -12,11 +12,11 @@
 #include <optional>
 #include <ostream>
 
+#include "design/control_names.h"
 #include "harness/counting_beep.h"
 #include "model/board.h"
 #include "model/colour.h"
 #include "model/palette.h"
-#include "window/form/control_names.h"
 #include "window/form/form1.h"
 
 namespace irotsumi::testing {

@@ -2,9 +2,9 @@
 // twips (15 to a pixel), and the labels lie beneath the other controls.
 #include <QLabel>
 
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "form1_fixture.h"
-#include "window/form/board_geometry.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -17,16 +17,17 @@
 #include <string>
 #include <vector>
 
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "harness/counting_beep.h"
 #include "harness/invariants.h"
 #include "heap_in_use.h"
 #include "model/board.h"
 #include "model/palette.h"
 #include "rules/beep_service.h"
-#include "window/form/board_geometry.h"
-#include "window/form/control_names.h"
 #include "window/form/form1.h"
 #include "window/form/palette_view.h"
+#include "window/form/qt_design.h"
 
 namespace irotsumi::testing {
 namespace {
@@ -84,7 +85,7 @@ class LongGame : public ::testing::Test {
   }
 
   QRect CellInWindow(CellIndex cell) const {
-    return board_geometry::CellRect(cell).translated(Control(controls::Board)->pos());
+    return ToQRect(board_geometry::CellRect(cell)).translated(Control(controls::Board)->pos());
   }
   QRect PaletteBoxInWindow(PaletteSlot slot) const {
     return PaletteView::BoxRect(slot).translated(Control(controls::Palette)->pos());

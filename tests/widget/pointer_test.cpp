@@ -10,18 +10,25 @@
 #include <QSignalSpy>
 #include <cmath>
 
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "form1_fixture.h"
-#include "window/form/board_geometry.h"
 #include "window/form/board_view.h"
-#include "window/form/control_names.h"
 #include "window/form/palette_view.h"
+#include "window/form/qt_design.h"
 
 namespace irotsumi::testing {
 namespace {
 
 using board_geometry::BarsBottomFirst;
-using board_geometry::CellRect;
-using board_geometry::SwatchRect;
+
+QRect CellRect(CellIndex cell) {
+  return ToQRect(board_geometry::CellRect(cell));
+}
+
+QRect SwatchRect(CellIndex cell) {
+  return ToQRect(board_geometry::SwatchRect(cell));
+}
 
 // What a press and a release at one point reach.
 struct Target {
@@ -169,7 +176,7 @@ class PointerTest : public Form1Test {
   // The bar that lies over the cell's first or last pixel on the line.
   static QRect BarOver(QPoint inBoard) {
     for (const auto& bar : BarsBottomFirst())
-      if (bar.rect.contains(inBoard)) return bar.rect;
+      if (ToQRect(bar.rect).contains(inBoard)) return ToQRect(bar.rect);
     ADD_FAILURE() << "no bar over " << inBoard.x() << ", " << inBoard.y();
     return {};
   }

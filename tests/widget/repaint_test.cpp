@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <map>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "harness/paint_counter.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

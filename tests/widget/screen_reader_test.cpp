@@ -8,9 +8,9 @@
 #include <QTest>
 #include <vector>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
 #include "window/accessibility/window_accessible.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include <QStringList>
 #include <QTest>
 
+#include "design/control_names.h"
 #include "form1_fixture.h"
-#include "window/form/control_names.h"
 
 namespace irotsumi::testing {
 namespace {

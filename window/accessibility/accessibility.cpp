@@ -4,11 +4,12 @@
 #include <array>
 #include <memory>
 
+#include "design/board_geometry.h"
+#include "design/spoken_texts.h"
 #include "leaf_accessible.h"
-#include "spoken_texts.h"
-#include "window/form/board_geometry.h"
 #include "window/form/board_view.h"
 #include "window/form/palette_view.h"
+#include "window/form/qt_design.h"
 #include "window_accessible.h"
 
 namespace irotsumi {
@@ -59,12 +60,12 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   // answer while the swatches show it.
   QString Name() const override {
     const auto cell = static_cast<CellIndex>(index_);
-    QString name = spoken::CellName(cell, view()->CellColourShown(cell));
+    std::string name = spoken::CellName(cell, view()->CellColourShown(cell));
     if (view()->AnswerShown(cell)) name += spoken::CellAnswer(view()->AnswerColourShown(cell));
-    return name;
+    return ToQString(name);
   }
   QRect BoxRect() const override {
-    return board_geometry::CellRect(static_cast<CellIndex>(index_));
+    return ToQRect(board_geometry::CellRect(static_cast<CellIndex>(index_)));
   }
   void Press() override { view()->ClickFromAccessibility(static_cast<CellIndex>(index_)); }
 };
@@ -77,7 +78,7 @@ class PaletteBoxAccessible final : public PaintedBoxAccessible<PaletteView> {
   PaletteSlot Slot() const { return SlotOfBox(static_cast<std::size_t>(index_)); }
   // The colour's name; the selection box says which colour is in hand.
   QString Name() const override {
-    return spoken::PaletteBoxName(Slot(), view()->ColourShown(Slot()));
+    return ToQString(spoken::PaletteBoxName(Slot(), view()->ColourShown(Slot())));
   }
   QRect BoxRect() const override { return PaletteView::BoxRect(Slot()); }
   void Press() override { view()->ClickFromAccessibility(Slot()); }
@@ -131,9 +132,10 @@ using PaletteAccessible = PaintedViewAccessible<PaletteView, PaletteBoxAccessibl
 
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object) {
   if (className == QLatin1String("irotsumi::BoardView"))
-    return new BoardAccessible(static_cast<BoardView*>(object), spoken::BoardName());
+    return new BoardAccessible(static_cast<BoardView*>(object), ToQString(spoken::BoardName()));
   if (className == QLatin1String("irotsumi::PaletteView"))
-    return new PaletteAccessible(static_cast<PaletteView*>(object), spoken::PaletteName());
+    return new PaletteAccessible(static_cast<PaletteView*>(object),
+                                 ToQString(spoken::PaletteName()));
   if (className == QLatin1String("irotsumi::Form1"))
     return CreateWindowAccessible(static_cast<QWidget*>(object));
   return nullptr;

@@ -5,21 +5,32 @@
 #include <QPainter>
 #include <utility>
 
-#include "board_geometry.h"
-#include "control_names.h"
+#include "design/board_geometry.h"
+#include "design/control_names.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
+#include "qt_design.h"
 #include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
 
 using board_geometry::BarsBottomFirst;
-using board_geometry::CellRect;
-using board_geometry::SwatchRect;
+
+namespace {
+
+QRect CellRect(CellIndex cell) {
+  return ToQRect(board_geometry::CellRect(cell));
+}
+
+QRect SwatchRect(CellIndex cell) {
+  return ToQRect(board_geometry::SwatchRect(cell));
+}
+
+}  // namespace
 
 BoardView::BoardView(const FormModel& form, QWidget* parent) : RecordView(form, parent) {
   setObjectName(QString::fromLatin1(controls::Board));
-  setGeometry(board_geometry::Area);
+  setGeometry(ToQRect(board_geometry::Area));
   // The bars and cells cover every pixel, so nothing beneath is painted.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -35,7 +46,7 @@ void BoardView::ShowCells(const CellSet& changed) {
 std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
   // The bars lie above the cells' outer pixel ring and fill every gap.
   for (const auto& bar : BarsBottomFirst())
-    if (bar.rect.contains(point)) return std::nullopt;
+    if (ToQRect(bar.rect).contains(point)) return std::nullopt;
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     if (!CellRect(cell).contains(point)) continue;
     // A shown swatch takes the press itself, and nothing is bound to it.
@@ -60,8 +71,10 @@ void BoardView::paintEvent(QPaintEvent* event) {
     if (form_.AnswerVisible[cell])
       painter.fillRect(SwatchRect(cell), ToQColor(form_.AnswerColour[cell], palette));
   }
-  for (const auto& bar : BarsBottomFirst())
-    if (dirty.intersects(bar.rect)) painter.fillRect(bar.rect, ToQColor(bar.colour, palette));
+  for (const auto& bar : BarsBottomFirst()) {
+    const QRect barRect = ToQRect(bar.rect);
+    if (dirty.intersects(barRect)) painter.fillRect(barRect, ToQColor(bar.colour, palette));
+  }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

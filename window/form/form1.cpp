@@ -5,11 +5,12 @@
 #include <QPushButton>
 
 #include "board_view.h"
-#include "control_designs.h"
-#include "control_names.h"
+#include "design/announcement.h"
+#include "design/control_designs.h"
+#include "design/control_names.h"
 #include "fixed_frame.h"
 #include "palette_view.h"
-#include "window/accessibility/announcement.h"
+#include "qt_design.h"
 #include "window/accessibility/quiet_accessibility.h"
 #include "window/accessibility/window_accessible.h"
 
@@ -21,8 +22,8 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep),
   // Every control keeps its place, so the window keeps its size, in every
   // session: no maximize button, and no maximized state.
   new FixedFrame(*this);
-  setFixedSize(design::WindowSize);
-  move(design::WindowOrigin);
+  setFixedSize(ToQSize(design::WindowSize));
+  move(ToQPoint(design::WindowOrigin));
   // The window keeps the keyboard focus itself until the player clicks
   // into a box: a box with the focus blinks its cursor, which would cost
   // CPU every half second while the game stands still.
@@ -81,13 +82,13 @@ void Form1::SetUp() {
   ShowText(TextBox::Time);
   ShowMessage(outcome);
   FollowClock(outcome.Clock);
-  Announce(Announcement(outcome, game_.Form()), Names::Many);
+  Announce(ToQString(Announcement(outcome, game_.Form())), Names::Many);
 }
 
 void Form1::ShowAnswers() {
   const AnswersOutcome outcome = game_.ClickShowAnswers();
   board_->ShowCells(CellSet().set());
-  Announce(Announcement(outcome, game_.Form()), Names::Many);
+  Announce(ToQString(Announcement(outcome, game_.Form())), Names::Many);
 }
 
 void Form1::Step(StepOutcome outcome) {
@@ -97,7 +98,7 @@ void Form1::Step(StepOutcome outcome) {
 void Form1::ChooseColour(PaletteSlot slot) {
   const ColourChoiceOutcome outcome = game_.ClickPaletteBox(slot);
   if (outcome.SelectionChanged) palette_->ShowSelection();
-  Announce(Announcement(outcome, game_.Form()));
+  Announce(ToQString(Announcement(outcome, game_.Form())));
 }
 
 void Form1::ClickCell(CellIndex cell) {
@@ -107,7 +108,7 @@ void Form1::ClickCell(CellIndex cell) {
   ShowText(TextBox::Time);
   ShowMessage(outcome);
   FollowClock(outcome.Clock);
-  Announce(Announcement(outcome, game_.Form()));
+  Announce(ToQString(Announcement(outcome, game_.Form())));
 }
 
 // A screen reader reads every new text of the box with the focus: with

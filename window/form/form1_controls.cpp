@@ -8,12 +8,13 @@
 #include "blank_caption_label.h"
 #include "board_view.h"
 #include "coloured_button.h"
-#include "control_designs.h"
-#include "control_names.h"
+#include "design/control_designs.h"
+#include "design/control_names.h"
+#include "design/spoken_texts.h"
 #include "form1.h"
 #include "palette_view.h"
 #include "qt_colour.h"
-#include "window/accessibility/spoken_texts.h"
+#include "qt_design.h"
 #include "window/promo/promo_picture.h"
 
 namespace irotsumi {
@@ -28,11 +29,11 @@ void Form1::CreateLabels() {
     QLabel* label = design.kind == design::Caption::WithBlank ? new BlankCaptionLabel(caption, this)
                                                               : new QLabel(caption, this);
     label->setObjectName(QString::fromLatin1(design.name));
-    label->setGeometry(design.geometry);
+    label->setGeometry(ToQRect(design.geometry));
     label->setTextFormat(Qt::PlainText);
     label->setFont(fonts_[design.font]);
     // Top-aligned, wrapped at the box's width, cut at its height.
-    label->setAlignment(design.alignment | Qt::AlignTop);
+    label->setAlignment(ToQtAlignment(design.alignment) | Qt::AlignTop);
     label->setWordWrap(design.kind == design::Caption::Wrapped);
     QPalette colours = label->palette();
     if (design.text) colours.setColor(QPalette::WindowText, ToQColor(*design.text, colours));
@@ -49,7 +50,7 @@ QLineEdit* Form1::CreateTextBox(const design::TextBox& design, TextBox shows) {
   // in the application's default face, which costs a second face loaded.
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(design.name));
-  box->setGeometry(design.geometry);
+  box->setGeometry(ToQRect(design.geometry));
   box->setFont(fonts_[design.font]);
   box->setText(QString::fromStdString(TextIn(game_.Form(), shows)));
   box->setAlignment(Qt::AlignCenter);
@@ -75,28 +76,29 @@ void Form1::CreateTextBoxes() {
     box->setAccessibleName(name);
     findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(box);
   };
-  nameBox(text1, spoken::PuzzleNumberBoxName(), controls::PuzzleNumberCaption);
-  nameBox(text2, spoken::MistakeBoxName(), controls::MistakeCaption);
-  nameBox(text3, spoken::TimeBoxName(), controls::TimeCaption);
+  nameBox(text1, ToQString(spoken::PuzzleNumberBoxName()), controls::PuzzleNumberCaption);
+  nameBox(text2, ToQString(spoken::MistakeBoxName()), controls::MistakeCaption);
+  nameBox(text3, ToQString(spoken::TimeBoxName()), controls::TimeCaption);
 }
 
 void Form1::CreateButtons() {
-  // The buttons keep the window's default font.
-  const auto place = [](QPushButton* button, const design::Button& design) {
+  // The buttons keep the window's default font. A button with a colour of
+  // its own (the red set-up button) takes a caption that reads well on it:
+  // only a dark caption does on the red, and Fusion paints the red
+  // lighter, which helps it.
+  const auto button = [this](const design::Button& design) -> QPushButton* {
+    const QString caption = QString::fromUtf8(design.caption);
+    QPushButton* button =
+        design.background
+            ? new ColouredButton(caption, ToQColor(*design.background, palette()), this)
+            : new QPushButton(caption, this);
     button->setObjectName(QString::fromLatin1(design.name));
-    button->setGeometry(design.geometry);
+    button->setGeometry(ToQRect(design.geometry));
     return button;
-  };
-  const auto button = [this, place](const design::Button& design) {
-    return place(new QPushButton(QString::fromUtf8(design.caption), this), design);
   };
   stepUp_ = button(design::StepUpButton);
   stepDown_ = button(design::StepDownButton);
-  // The set-up button is red, with a caption that reads well on it. Only a
-  // dark caption does, and Fusion paints the red lighter, which helps it.
-  setUp_ = place(new ColouredButton(QString::fromUtf8(design::SetUpButton.caption),
-                                    ToQColor(colours::Red, palette()), this),
-                 design::SetUpButton);
+  setUp_ = button(design::SetUpButton);
   showAnswers_ = button(design::ShowAnswersButton);
 }
 
@@ -105,10 +107,10 @@ void Form1::CreatePicture() {
   // standard background.
   auto* picture = new QLabel(this);
   picture->setObjectName(QString::fromLatin1(controls::Picture));
-  picture->setGeometry(design::PictureBox);
+  picture->setGeometry(ToQRect(design::PictureBox));
   picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   picture->setPixmap(QPixmap::fromImage(PromoPicture()));
-  picture->setAccessibleName(spoken::PictureName());
+  picture->setAccessibleName(ToQString(spoken::PictureName()));
 }
 
 }  // namespace irotsumi

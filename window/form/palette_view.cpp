@@ -5,37 +5,26 @@
 #include <QPainter>
 #include <utility>
 
-#include "control_names.h"
+#include "design/control_names.h"
+#include "design/palette_geometry.h"
 #include "pointer_pixel.h"
 #include "qt_colour.h"
-#include "twips.h"
+#include "qt_design.h"
 #include "window/accessibility/accessibility.h"
 
 namespace irotsumi {
-namespace {
-
-// The smallest rectangle around the eight boxes, in the window. Outside
-// the boxes the widget paints nothing, so the labels beneath show through.
-constexpr QRect Area = TwipsRect(360, 5640, 4440 + 615 - 360, 615);
-
-QRect BoxInWindow(PaletteSlot slot) {
-  if (slot == SelectionSlot) return TwipsRect(4440, 5640, 615, 615);
-  return TwipsRect(360 + 480 * slot, 5760, 375, 375);
-}
-
-}  // namespace
 
 PaletteView::PaletteView(const FormModel& form, QWidget* parent) : RecordView(form, parent) {
   setObjectName(QString::fromLatin1(controls::Palette));
-  setGeometry(Area);
+  setGeometry(ToQRect(palette_geometry::Area));
 }
 
 QRect PaletteView::BoxInWindowRect(PaletteSlot slot) {
-  return BoxInWindow(slot);
+  return ToQRect(palette_geometry::BoxInWindowRect(slot));
 }
 
 QRect PaletteView::BoxRect(PaletteSlot slot) {
-  return BoxInWindow(slot).translated(-Area.topLeft());
+  return ToQRect(palette_geometry::BoxRect(slot));
 }
 
 std::optional<PaletteSlot> PaletteView::SlotAt(QPoint point) const {

@@ -4,14 +4,14 @@
 #include <array>
 #include <cmath>
 
+#include "design/control_designs.h"
 #include "model/colour.h"
-#include "window/form/control_designs.h"
 
 namespace irotsumi {
 namespace {
 
-constexpr int Width = design::PictureSize.width();
-constexpr int Height = design::PictureSize.height();
+constexpr int Width = design::PictureSize.width;
+constexpr int Height = design::PictureSize.height;
 constexpr int TableTop = 96;
 
 using Rgb = std::array<int, 3>;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "design/control_designs.h"
 #include "irotsumi_identity.h"
 #include "toolkit_translation.h"
 #include "window/accessibility/accessibility.h"
@@ -11,9 +12,8 @@
 namespace irotsumi {
 
 void ConfigureApplication(QApplication& application) {
-  // The window system knows the program by this name. No display name is
-  // set: Qt would append it to the window's caption.
-  QApplication::setApplicationName(QStringLiteral("イロツミKR45TV"));
+  // No display name is set: Qt would append it to the window's caption.
+  QApplication::setApplicationName(QString::fromUtf8(design::ProgramTitle));
   QApplication::setApplicationVersion(QStringLiteral(IROTSUMI_VERSION));
   QApplication::setDesktopFileName(QStringLiteral(IROTSUMI_APP_ID));
   // Fusion paints a button's own colour, which the red set-up button needs,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QRect>
+#include "geometry.h"
 
 namespace irotsumi {
 
@@ -10,9 +10,8 @@ constexpr int PixelsOfTwips(int twips) {
   return twips / 15;
 }
 
-constexpr QRect TwipsRect(int left, int top, int width, int height) {
-  return QRect(PixelsOfTwips(left), PixelsOfTwips(top), PixelsOfTwips(width),
-               PixelsOfTwips(height));
+constexpr design::Rect TwipsRect(int left, int top, int width, int height) {
+  return {PixelsOfTwips(left), PixelsOfTwips(top), PixelsOfTwips(width), PixelsOfTwips(height)};
 }
 
 }  // namespace irotsumi

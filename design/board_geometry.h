@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QRect>
 #include <array>
 
+#include "geometry.h"
 #include "model/board.h"
 #include "model/colour.h"
 #include "twips.h"
@@ -11,17 +11,17 @@ namespace irotsumi::board_geometry {
 
 // The board with its frame, in the window: the bars cover 120 to 5295
 // twips in both directions.
-inline constexpr QRect Area = TwipsRect(120, 120, 5175, 5175);
+inline constexpr design::Rect Area = TwipsRect(120, 120, 5175, 5175);
 
 // A cell, 41 px, in board coordinates (relative to Area).
-QRect CellRect(CellIndex cell);
+design::Rect CellRect(CellIndex cell);
 
 // The answer swatch, 25 px, in the middle of its cell.
-QRect SwatchRect(CellIndex cell);
+design::Rect SwatchRect(CellIndex cell);
 
 // One bar of the decoration, in board coordinates.
 struct Bar {
-  QRect rect;
+  design::Rect rect;
   ColourValue colour;
 };
 

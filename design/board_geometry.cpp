@@ -1,6 +1,8 @@
 #include "board_geometry.h"
 
+#include <cstddef>
 #include <initializer_list>
+#include <utility>
 
 #include "layout_colours.h"
 
@@ -26,8 +28,8 @@ struct BarArray {
   std::initializer_list<int> silverMembers = {};
 };
 
-QRect InBoard(int left, int top, int width, int height) {
-  return TwipsRect(left, top, width, height).translated(-Area.topLeft());
+design::Rect InBoard(int left, int top, int width, int height) {
+  return TwipsRect(left, top, width, height).Translated(-Area.left, -Area.top);
 }
 
 std::array<Bar, BarCount> MakeBars() {
@@ -80,14 +82,13 @@ std::array<Bar, BarCount> MakeBars() {
 
 }  // namespace
 
-QRect CellRect(CellIndex cell) {
+design::Rect CellRect(CellIndex cell) {
   return InBoard(FirstCellTwips + PitchTwips * ColumnOf(cell),
                  FirstCellTwips + PitchTwips * RowOf(cell), CellTwips, CellTwips);
 }
 
-QRect SwatchRect(CellIndex cell) {
-  constexpr int inset = PixelsOfTwips(120);
-  return CellRect(cell).adjusted(inset, inset, -inset, -inset);
+design::Rect SwatchRect(CellIndex cell) {
+  return CellRect(cell).Inset(PixelsOfTwips(120));
 }
 
 const std::array<Bar, BarCount>& BarsBottomFirst() {

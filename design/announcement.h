@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "model/form_model.h"
+#include "rules/outcomes.h"
+
+namespace irotsumi {
+
+// What a screen reader should say after an action of the player's, in
+// UTF-8: its outcome, then the status label's message if a new one
+// appeared (read from `form`, the record after the action). Empty when
+// there is nothing to say.
+std::string Announcement(const SetUpOutcome& outcome, const FormModel& form);
+std::string Announcement(const ColourChoiceOutcome& outcome, const FormModel& form);
+std::string Announcement(const CellClickOutcome& outcome, const FormModel& form);
+std::string Announcement(const AnswersOutcome& outcome, const FormModel& form);
+
+}  // namespace irotsumi
