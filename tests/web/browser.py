@@ -30,13 +30,13 @@ class Site:
     """The site on 127.0.0.1, from a port the system chooses; it remembers
     every path asked of it."""
 
-    def __init__(self):
+    def __init__(self, directory=SITE):
         self.paths = []
         site = self
 
         class Handler(http.server.SimpleHTTPRequestHandler):
             def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=SITE, **kwargs)
+                super().__init__(*args, directory=directory, **kwargs)
 
             def log_message(self, *args):
                 site.paths.append(self.path)
