@@ -190,6 +190,7 @@ std::string PageCss(const std::string& font_file) {
       ".with-blank{display:flex;white-space:pre;}\n"
       ".with-blank>span{position:static;flex:none;}\n"
       ".with-blank>.blank{flex:0 1 auto;min-width:0;overflow:hidden;}\n"
+      "input,button{font-family:inherit;}\n"
       "input{padding:0;text-align:center;}\n"
       "button{padding:0;}\n"
       ".swatch[hidden]{display:none;}\n"
