@@ -89,7 +89,7 @@ class FirstFrame(unittest.TestCase):
         site = Site()
         self.addCleanup(site.stop)
         width, height = facts()['window']
-        for scale in (1, 2):
+        for scale in (1, 1.25, 1.5, 2):
             with self.subTest(scale=scale):
                 driver = chromium(width, height, scale)
                 self.addCleanup(driver.quit)
@@ -102,7 +102,7 @@ class FirstFrame(unittest.TestCase):
                     '  boxes[id] = [box.left, box.top, box.width, box.height]; }'
                     'return boxes;', list(facts()['elements']))
                 picture = screenshot(driver)
-                self.assertEqual(picture.size, (width * scale, height * scale))
+                self.assertEqual(picture.size, (round(width * scale), round(height * scale)))
                 for element_id, fact in facts()['elements'].items():
                     self.assertEqual(boxes[element_id], fact['box'], element_id)
                     colour = fact.get('colour', 'transparent')
@@ -115,11 +115,12 @@ class FirstFrame(unittest.TestCase):
                     x = left + min(4, box_width // 2)
                     y = top + min(4, box_height // 2)
                     if element_id.startswith('cell'):
-                        self.assertEqual(hex_colour(picture.getpixel((x * scale, y * scale))),
-                                         colour, element_id)
+                        self.assertEqual(
+                            hex_colour(picture.getpixel((int(x * scale), int(y * scale)))),
+                            colour, element_id)
                     elif not element_id.startswith('swatch'):
-                        centre = ((left * 2 + box_width) * scale // 2,
-                                  (top * 2 + box_height) * scale // 2)
+                        centre = (int((left + box_width / 2) * scale),
+                                  int((top + box_height / 2) * scale))
                         self.assertEqual(hex_colour(picture.getpixel(centre)), colour, element_id)
                 self.assertEqual(console_errors(driver), [])
                 driver.quit()
