@@ -21,14 +21,18 @@ function irotsumiBind() {
       call('irotsumi_click_palette_box', slot);
     });
   }
+  // The box's whole text goes to the game on each edit; an input method's
+  // text counts once it is committed, as on the desktop.
   for (const box of document.querySelectorAll('[data-box]')) {
-    box.addEventListener('input', () => {
+    const type = () => {
       const size = lengthBytesUTF8(box.value) + 1;
       const text = Module._malloc(size);
       stringToUTF8(box.value, text, size);
       call('irotsumi_type', Number(box.dataset.box), text);
       Module._free(text);
-    });
+    };
+    box.addEventListener('input', (event) => { if (!event.isComposing) type(); });
+    box.addEventListener('compositionend', type);
   }
 }
 
