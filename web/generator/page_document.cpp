@@ -199,8 +199,8 @@ std::string PageCss(const std::string& font_file) {
       std::string(LiveRegionId) +
       "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);}\n";
 
-  for (int font = 0; font < static_cast<int>(fonts::Fonts.size()); ++font) {
-    const fonts::FontDesign& design = fonts::Fonts[static_cast<std::size_t>(font)];
+  for (std::size_t font = 0; font < TextFontCount; ++font) {
+    const fonts::FontDesign design = fonts::FontOf(static_cast<TextFont>(font));
     css += "." + FontClass(static_cast<TextFont>(font)) + "{font-size:" + Px(design.pixelSize) +
            ";font-weight:" + (design.bold ? "bold" : "normal") +
            ";font-style:" + (design.italic ? "italic" : "normal") + ";}\n";
