@@ -1,9 +1,6 @@
 #include "number_text.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
-#include <system_error>
+#include "double_text.h"
 
 namespace irotsumi {
 namespace {
@@ -87,25 +84,14 @@ std::optional<double> ReadNumberText(std::string_view text) {
   numeral = numeral.substr(first, numeral.find_last_not_of(' ') - first + 1);
   if (!IsDecimalNumeral(numeral)) return std::nullopt;
 
-  // from_chars takes no plus sign; the grammar above has checked the rest.
+  // The conversion takes no plus sign; the grammar above has checked the rest.
   if (numeral.front() == '+') numeral.remove_prefix(1);
-  double value = 0;
-  const auto [end, error] = std::from_chars(numeral.data(), numeral.data() + numeral.size(), value);
-  if (error != std::errc{} || end != numeral.data() + numeral.size()) return std::nullopt;
-  return value;
+  return ReadDecimal(numeral);
 }
 
 std::string WriteNumberText(double value) {
   if (value == 0) value = 0;  // never write "-0"
-  // Room for the longest whole double in plain digits (309 digits and a sign).
-  std::array<char, 400> buffer{};
-  const bool whole = std::isfinite(value) && std::trunc(value) == value;
-  const auto [end, error] =
-      whole ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                            std::chars_format::fixed)
-            : std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  if (error != std::errc{}) return {};
-  return std::string(buffer.data(), end);
+  return WriteDecimal(value);
 }
 
 }  // namespace irotsumi

@@ -1,0 +1,151 @@
+"""What the browser tests share: the site served on 127.0.0.1 from a free
+port, a headless Chromium driven through chromium-driver, the facts the
+page must show (from the page's own generator), and reading its pixels."""
+import functools
+import http.server
+import io
+import json
+import os
+import subprocess
+import threading
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.support.ui import WebDriverWait
+
+SITE = os.environ['IROTSUMI_WEB_SITE']
+WRITE_PAGE = os.environ['IROTSUMI_WRITE_PAGE']
+WAIT = 20  # seconds: every wait is bounded
+
+
+@functools.cache
+def facts():
+    return json.loads(subprocess.run([WRITE_PAGE, '--facts'], check=True,
+                                     capture_output=True, text=True).stdout)
+
+
+class Site:
+    """The site on 127.0.0.1, from a port the system chooses; it remembers
+    every path asked of it."""
+
+    def __init__(self, directory=SITE):
+        self.paths = []
+        site = self
+
+        class Handler(http.server.SimpleHTTPRequestHandler):
+            def __init__(self, *args, **kwargs):
+                super().__init__(*args, directory=directory, **kwargs)
+
+            def log_message(self, *args):
+                site.paths.append(self.path)
+
+        self.server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), Handler)
+        self.url = f'http://127.0.0.1:{self.server.server_address[1]}/'
+        self.thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.server.shutdown()
+        self.server.server_close()
+        self.thread.join(WAIT)
+
+
+# Counts the tones the page starts, wrapping the browser's own call, so
+# that the product carries nothing for the test.
+COUNT_BEEPS = """
+window.beeps = 0;
+const start = OscillatorNode.prototype.start;
+OscillatorNode.prototype.start = function (...args) { window.beeps += 1; return start.apply(this, args); };
+"""
+
+
+def chromium(width=617, height=657, scale=1, touch=False):
+    options = webdriver.ChromeOptions()
+    options.binary_location = '/usr/bin/chromium'
+    for argument in ['--headless=new', '--disable-gpu', '--hide-scrollbars', '--lang=ja',
+                     '--autoplay-policy=no-user-gesture-required',
+                     f'--window-size={width},{height}']:
+        options.add_argument(argument)
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    driver = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    driver.set_page_load_timeout(WAIT)
+    driver.set_script_timeout(WAIT)
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': touch})
+    if touch:
+        driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True})
+    driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': COUNT_BEEPS})
+    return driver
+
+
+def open_page(driver, url):
+    """Loads the page and waits until its module has shown the game."""
+    driver.get(url)
+    wait_until(driver, lambda d: d.execute_script(
+        "return document.getElementById('cell0').style.backgroundColor !== ''"))
+
+
+def wait_until(driver, condition, timeout=WAIT):
+    return WebDriverWait(driver, timeout, poll_frequency=0.05).until(condition)
+
+
+def by_id(driver, element_id):
+    return driver.find_element('id', element_id)
+
+
+def value(driver, element_id):
+    return by_id(driver, element_id).get_property('value')
+
+
+def text(driver, element_id):
+    return by_id(driver, element_id).get_property('textContent')
+
+
+def click(driver, element_id):
+    by_id(driver, element_id).click()
+
+
+def click_cell(driver, cell):
+    """Clicks a cell near its corner: its answer swatch, when shown, takes a
+    click on its middle, and the bars cover its outer pixel."""
+    element = by_id(driver, f'cell{cell}')
+    ActionChains(driver).move_to_element_with_offset(element, -13, -13).click().perform()
+
+
+def choose(driver, slot):
+    click(driver, f'palette{slot}')
+
+
+def css_hex(colour):
+    """A computed CSS colour as #rrggbb, or 'transparent'."""
+    parts = colour[colour.index('(') + 1:-1].split(',')
+    if len(parts) == 4 and float(parts[3]) == 0:
+        return 'transparent'
+    return '#' + ''.join(f'{int(part):02x}' for part in parts[:3])
+
+
+def backgrounds(driver, element_ids):
+    """The elements' backgrounds, read at one moment."""
+    return [css_hex(colour) for colour in driver.execute_script(
+        'return arguments[0].map((id) =>'
+        '  getComputedStyle(document.getElementById(id)).backgroundColor)', element_ids)]
+
+
+def background(driver, element_id):
+    return backgrounds(driver, [element_id])[0]
+
+
+def screenshot(driver):
+    return Image.open(io.BytesIO(driver.get_screenshot_as_png())).convert('RGB')
+
+
+def hex_colour(pixel):
+    return '#' + ''.join(f'{channel:02x}' for channel in pixel)
+
+
+def console_errors(driver):
+    return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']

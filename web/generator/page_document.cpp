@@ -1,0 +1,282 @@
+#include "page_document.h"
+
+#include <string_view>
+
+#include "design/board_geometry.h"
+#include "design/control_designs.h"
+#include "design/palette_geometry.h"
+#include "design/spoken_texts.h"
+#include "design/text_fonts.h"
+#include "model/board.h"
+#include "model/form_model.h"
+#include "model/palette.h"
+#include "rules/messages.h"
+#include "web/page/css_colour.h"
+#include "web/page/page_elements.h"
+
+namespace irotsumi::page {
+namespace {
+
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped.push_back(c);
+    }
+  }
+  return escaped;
+}
+
+std::string Px(int pixels) {
+  return std::to_string(pixels) + "px";
+}
+
+// An absolutely placed box.
+std::string Place(const design::Rect& rect) {
+  return "left:" + Px(rect.left) + ";top:" + Px(rect.top) + ";width:" + Px(rect.width) +
+         ";height:" + Px(rect.height) + ";";
+}
+
+std::string Rule(const std::string& id, const std::string& declarations) {
+  return "#" + id + "{" + declarations + "}\n";
+}
+
+std::string FontClass(TextFont font) {
+  return "font" + std::to_string(static_cast<int>(font));
+}
+
+const design::TextBox& TextBoxDesign(TextBox box) {
+  switch (box) {
+    case TextBox::PuzzleNumber:
+      return design::PuzzleNumberBox;
+    case TextBox::WrongTouches:
+      return design::MistakeBox;
+    case TextBox::Time:
+      break;
+  }
+  return design::TimeBox;
+}
+
+std::string TextBoxName(TextBox box) {
+  switch (box) {
+    case TextBox::PuzzleNumber:
+      return spoken::PuzzleNumberBoxName();
+    case TextBox::WrongTouches:
+      return spoken::MistakeBoxName();
+    case TextBox::Time:
+      break;
+  }
+  return spoken::TimeBoxName();
+}
+
+// The exported function each button calls (web/page/exports.cpp).
+const char* CallOf(const design::Button& button) {
+  if (button.name == design::SetUpButton.name) return "irotsumi_click_set_up";
+  if (button.name == design::ShowAnswersButton.name) return "irotsumi_click_show_answers";
+  if (button.name == design::StepUpButton.name) return "irotsumi_click_step_up";
+  return "irotsumi_click_step_down";
+}
+
+// A caption with a blank of ideographic spaces, in which a text box
+// stands, as runs: where the face draws it wider than its box, only the
+// blanks narrow (the text box covers them anyway), so that the last
+// character stays in sight.
+std::string BlankRuns(std::string_view caption) {
+  constexpr std::string_view Space = "\u3000";
+  std::string runs;
+  while (!caption.empty()) {
+    const bool blank = caption.starts_with(Space);
+    std::size_t length = 0;
+    while (length < caption.size() && caption.substr(length).starts_with(Space) == blank) {
+      length += blank ? Space.size() : 1;
+    }
+    runs += std::string("<span") + (blank ? " class=\"blank\"" : "") + ">" +
+            Escaped(caption.substr(0, length)) + "</span>";
+    caption.remove_prefix(length);
+  }
+  return runs;
+}
+
+constexpr TextBox TextBoxes[] = {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time};
+
+}  // namespace
+
+std::string PageHtml() {
+  std::string html =
+      "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+      "<title>" +
+      Escaped(design::WindowCaption) +
+      "</title>\n"
+      "<link rel=\"stylesheet\" href=\"irotsumi.css\">\n"
+      "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+      "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+      "<script src=\"irotsumi.js\" defer></script>\n"
+      "</head>\n<body>\n<div id=\"window\">\n";
+
+  // Bottom first: the labels lie beneath everything else.
+  for (const design::Label& label : design::Labels()) {
+    const bool status = label.shows == design::Shows::StatusText;
+    const bool blank = label.kind == design::Caption::WithBlank;
+    html += "<div class=\"label " + FontClass(label.font) + (blank ? " with-blank" : "") +
+            "\" id=\"" + (status ? std::string(StatusId) : std::string(label.name)) + "\">" +
+            (status  ? ""
+             : blank ? BlankRuns(label.caption)
+                     : Escaped(label.caption)) +
+            "</div>\n";
+  }
+  html += "<img id=\"" + std::string(controls::Picture) + "\" src=\"picture.png\" alt=\"" +
+          Escaped(spoken::PictureName()) + "\">\n";
+
+  // The board: cells, their answer swatches above them, the bars on top.
+  html += "<div id=\"" + std::string(controls::Board) + "\" role=\"group\" aria-label=\"" +
+          Escaped(spoken::BoardName()) + "\">\n";
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    html += "<div class=\"cell\" role=\"button\" id=\"" + CellId(cell) + "\" data-cell=\"" +
+            std::to_string(cell) + "\"></div><div class=\"swatch\" id=\"" + SwatchId(cell) +
+            "\"></div>\n";
+  for (int bar = 0; bar < board_geometry::BarCount; ++bar)
+    html += "<div class=\"bar\" id=\"bar" + std::to_string(bar) + "\"></div>";
+  html += "\n</div>\n";
+
+  html += "<div id=\"" + std::string(controls::Palette) + "\" role=\"group\" aria-label=\"" +
+          Escaped(spoken::PaletteName()) + "\">\n";
+  for (const PaletteSlot slot : PaletteSlots)
+    html += "<div class=\"box\" role=\"button\" id=\"" + PaletteBoxId(slot) + "\" data-slot=\"" +
+            std::to_string(slot) + "\"></div>\n";
+  html += "</div>\n";
+
+  for (const TextBox box : TextBoxes)
+    html += "<input type=\"text\" class=\"" + FontClass(TextBoxDesign(box).font) + "\" id=\"" +
+            TextBoxId(box) + "\" data-box=\"" + std::to_string(static_cast<int>(box)) +
+            "\" aria-label=\"" + Escaped(TextBoxName(box)) +
+            "\" autocomplete=\"off\" spellcheck=\"false\">\n";
+  for (const design::Button& button : design::Buttons)
+    html += "<button type=\"button\" id=\"" + std::string(button.name) + "\" data-call=\"" +
+            CallOf(button) + "\">" + Escaped(button.caption) + "</button>\n";
+
+  html += "</div>\n<div id=\"" + std::string(LiveRegionId) +
+          "\" aria-live=\"polite\"></div>\n</body>\n</html>\n";
+  return html;
+}
+
+std::string PageCss(const std::string& font_file) {
+  std::string css =
+      "@font-face{font-family:\"IPAPGothic\";src:url(\"" + font_file +
+      "\") format(\"woff2\");font-display:block;}\n"
+      // The standard colours are the browser's, as the window's are the
+      // desktop's, dark ones too.
+      ":root{color-scheme:light dark;}\n"
+      "body{margin:0;background:Canvas;color:CanvasText;overflow:hidden;}\n"
+      "#window{position:fixed;left:0;top:0;transform-origin:0 0;overflow:hidden;" +
+      std::string("width:") + Px(design::WindowSize.width) +
+      ";height:" + Px(design::WindowSize.height) +
+      ";font-family:\"IPAPGothic\",sans-serif;}\n"
+      "#window>*,.cell,.swatch,.bar,.box{position:absolute;box-sizing:border-box;margin:0;}\n"
+      ".label{overflow:hidden;white-space:pre-wrap;line-break:anywhere;}\n"
+      ".with-blank{display:flex;white-space:pre;}\n"
+      ".with-blank>span{position:static;flex:none;}\n"
+      ".with-blank>.blank{flex:0 1 auto;min-width:0;overflow:hidden;}\n"
+      "input,button{font-family:inherit;}\n"
+      "input{padding:0;text-align:center;}\n"
+      "button{padding:0;}\n"
+      ".swatch[hidden]{display:none;}\n"
+      // Read by screen readers, shown nowhere.
+      "#" +
+      std::string(LiveRegionId) +
+      "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);}\n";
+
+  for (std::size_t font = 0; font < TextFontCount; ++font) {
+    const fonts::FontDesign design = fonts::FontOf(static_cast<TextFont>(font));
+    css += "." + FontClass(static_cast<TextFont>(font)) + "{font-size:" + Px(design.pixelSize) +
+           ";font-weight:" + (design.bold ? "bold" : "normal") +
+           ";font-style:" + (design.italic ? "italic" : "normal") + ";}\n";
+  }
+  css += "button{font-size:" + Px(fonts::FontOf(TextFont::WindowDefault).pixelSize) + ";}\n";
+
+  for (const design::Label& label : design::Labels()) {
+    std::string style = Place(label.geometry);
+    style += std::string("text-align:") +
+             (label.alignment == design::Alignment::Centre ? "center" : "left") + ";";
+    if (label.text) style += "color:" + CssColour(*label.text) + ";";
+    if (label.background) style += "background:" + CssColour(*label.background) + ";";
+    css += Rule(label.shows == design::Shows::StatusText ? StatusId : label.name, style);
+  }
+  css += Rule(controls::Picture, "left:" + Px(design::PictureBox.left) +
+                                     ";top:" + Px(design::PictureBox.top) +
+                                     ";width:" + Px(design::PictureSize.width) +
+                                     ";height:" + Px(design::PictureSize.height) + ";");
+
+  css += Rule(controls::Board, Place(board_geometry::Area));
+  // The board and the palette in their start colours, so that the first
+  // frame shows them before the game's module has loaded; the module then
+  // writes the same colours and every change after.
+  const FormModel start;
+  for (CellIndex cell = 0; cell < CellCount; ++cell) {
+    css += Rule(CellId(cell), Place(board_geometry::CellRect(cell)) +
+                                  "background:" + CssColour(start.CellColour[cell]) + ";");
+    css += Rule(SwatchId(cell), Place(board_geometry::SwatchRect(cell)) +
+                                    "background:" + CssColour(start.AnswerColour[cell]) + ";");
+  }
+  int bar_number = 0;
+  for (const board_geometry::Bar& bar : board_geometry::BarsBottomFirst())
+    css += Rule("bar" + std::to_string(bar_number++),
+                Place(bar.rect) + "background:" + CssColour(bar.colour) + ";");
+
+  css += Rule(controls::Palette, Place(palette_geometry::Area));
+  for (const PaletteSlot slot : PaletteSlots)
+    css += Rule(PaletteBoxId(slot), Place(palette_geometry::BoxRect(slot)) +
+                                        "background:" + CssColour(start.PaletteColour[slot]) + ";");
+
+  for (const TextBox box : TextBoxes)
+    css += Rule(TextBoxId(box), Place(TextBoxDesign(box).geometry));
+  for (const design::Button& button : design::Buttons) {
+    std::string style = Place(button.geometry);
+    if (button.background) style += "background:" + CssColour(*button.background) + ";";
+    css += Rule(button.name, style);
+  }
+  return css;
+}
+
+std::string ShownText() {
+  std::string text = design::WindowCaption;
+  for (const design::Label& label : design::Labels()) text += label.caption;
+  for (const design::Button& button : design::Buttons) text += button.caption;
+  for (const std::string_view message : {messages::MistakeRule, messages::TooManyMistakes,
+                                         messages::SolvedBefore, messages::SolvedAfter})
+    text += message;
+  // The numbers the boxes show: the clock's "-1:-1:-1" and " 9: 6: 7", the
+  // count, the steppers' numbers and what a player types in full width.
+  text += "0123456789-+.:e ０１２３４５６７８９－＋．";
+  return text;
+}
+
+std::string Manifest(const std::string& icon_name, const int* sizes, int size_count) {
+  std::string icons;
+  for (int k = 0; k < size_count; ++k) {
+    const std::string size = std::to_string(sizes[k]);
+    icons += std::string(k ? "," : "") + "{\"src\":\"" + icon_name + "-" + size +
+             ".png\",\"sizes\":\"" + size + "x" + size + "\",\"type\":\"image/png\"}";
+  }
+  icons += ",{\"src\":\"icon.svg\",\"sizes\":\"any\",\"type\":\"image/svg+xml\"}";
+  return "{\"name\":\"" + std::string(design::WindowCaption) + "\",\"short_name\":\"" +
+         std::string(design::ProgramTitle) +
+         "\",\"lang\":\"ja\",\"start_url\":\"./\",\"scope\":\"./\","
+         "\"display\":\"standalone\",\"icons\":[" +
+         icons + "]}\n";
+}
+
+}  // namespace irotsumi::page

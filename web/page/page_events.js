@@ -1,0 +1,62 @@
+// The page's event listeners: each passes its event to the game's module,
+// which does the rest. Also what only a page needs: the scale on a small
+// screen, the sound after the first touch, and the offline copy.
+
+// The controls name what they call: data-call on the buttons, data-cell,
+// data-slot and data-box (the text boxes, in TextBox order) elsewhere.
+function irotsumiBind() {
+  const call = (name, ...args) => Module['_' + name](...args);
+  for (const button of document.querySelectorAll('[data-call]'))
+    button.addEventListener('click', () => call(button.dataset.call));
+  for (const cell of document.querySelectorAll('[data-cell]'))
+    cell.addEventListener('click', () => call('irotsumi_click_cell', Number(cell.dataset.cell)));
+  for (const box of document.querySelectorAll('[data-slot]')) {
+    const slot = Number(box.dataset.slot);
+    // Any button's press chooses the slot at once; the click follows when
+    // the primary button is released over the same box. A click that no
+    // press came before (a screen reader's) brings its press with it.
+    box.addEventListener('pointerdown', () => call('irotsumi_press_palette_box', slot));
+    box.addEventListener('click', (event) => {
+      if (event.detail === 0) call('irotsumi_press_palette_box', slot);
+      call('irotsumi_click_palette_box', slot);
+    });
+  }
+  // The box's whole text goes to the game on each edit; an input method's
+  // text counts once it is committed, as on the desktop.
+  for (const box of document.querySelectorAll('[data-box]')) {
+    const type = () => {
+      const size = lengthBytesUTF8(box.value) + 1;
+      const text = Module._malloc(size);
+      stringToUTF8(box.value, text, size);
+      call('irotsumi_type', Number(box.dataset.box), text);
+      Module._free(text);
+    };
+    box.addEventListener('input', (event) => { if (!event.isComposing) type(); });
+    box.addEventListener('compositionend', type);
+  }
+}
+
+// Browsers play sound only after the player has touched the page.
+function irotsumiWakeAudio() {
+  if (!Module.audio) Module.audio = new AudioContext();
+  if (Module.audio.state === 'suspended') Module.audio.resume();
+}
+for (const kind of ['pointerdown', 'keydown'])
+  addEventListener(kind, irotsumiWakeAudio, {capture: true});
+
+// On a screen narrower or shorter than the window, the whole window shows
+// at once, scaled as one piece, so every tap lands where it does at full size.
+function irotsumiFit() {
+  const window = document.getElementById('window');
+  const scale = Math.min(1, innerWidth / window.offsetWidth, innerHeight / window.offsetHeight);
+  window.style.transform = scale < 1 ? `scale(${scale})` : '';
+}
+addEventListener('resize', irotsumiFit);
+irotsumiFit();
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
+Module.onRuntimeInitialized = () => {
+  irotsumiBind();
+  Module._irotsumi_start();
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "rules/game.h"
+
+namespace irotsumi::page {
+
+// The page's game, as the desktop window plays it: each event goes to the
+// game, and the page shows what its outcome names, runs its clock and
+// tells a screen reader.
+class PageGame final : private BeepService {
+ public:
+  PageGame() = default;
+
+  // The page has been built: show the start values, then load the game.
+  void Start();
+
+  void ClickSetUp();
+  void ClickShowAnswers();
+  void ClickStepUp();
+  void ClickStepDown();
+  void PressPaletteBox(PaletteSlot slot);
+  void ClickPaletteBox(PaletteSlot slot);
+  void ClickCell(CellIndex cell);
+  void Tick();
+  void Type(TextBox box, std::string text);
+
+ private:
+  void Beep() override;
+
+  void ShowCell(CellIndex cell);
+  void ShowCells(const CellSet& changed);
+  void ShowPaletteBox(PaletteSlot slot);
+  void ShowText(TextBox box);
+  void ShowMessage(const EventOutcome& outcome);
+  void FollowClock(ClockChange change);
+  void Announce(const std::string& text);
+
+  Game game_{*this};
+};
+
+}  // namespace irotsumi::page
