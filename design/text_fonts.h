@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstddef>
 
 namespace irotsumi {
@@ -9,16 +8,17 @@ namespace irotsumi {
 // window's default, which the buttons use, and the text fonts of the labels
 // and text boxes.
 enum class TextFont {
-  WindowDefault,  // 9 pt, 12 px: the window's own, which the buttons use
-  Small,          // 11.25 pt, 15 px
-  SmallBold,      // 11.25 pt bold
-  Medium,         // 14.25 pt, 19 px
-  MediumItalic,   // 14.25 pt italic
-  MediumBold,     // 14.25 pt bold
-  Large,          // 15.75 pt, 21 px
-  Huge,           // 18 pt, 24 px
-  HugeBold,       // 18 pt bold
+  WindowDefault,
+  Small,
+  SmallBold,
+  Medium,
+  MediumItalic,
+  MediumBold,
+  Large,
+  Huge,
+  HugeBold,
 };
+inline constexpr std::size_t TextFontCount = static_cast<std::size_t>(TextFont::HugeBold) + 1;
 
 namespace fonts {
 
@@ -35,22 +35,28 @@ struct FontDesign {
   bool italic = false;
 };
 
-// By TextFont.
-inline constexpr std::array<FontDesign, 9> Fonts = {{
-    {12},
-    {15},
-    {15, true},
-    {19},
-    {19, false, true},
-    {19, true},
-    {21},
-    {24},
-    {24, true},
-}};
-static_assert(Fonts.size() == static_cast<std::size_t>(TextFont::HugeBold) + 1);
-
-constexpr const FontDesign& FontOf(TextFont font) {
-  return Fonts[static_cast<std::size_t>(font)];
+constexpr FontDesign FontOf(TextFont font) {
+  switch (font) {
+    case TextFont::WindowDefault:  // 9 pt: the window's own, which the buttons use
+      return {12};
+    case TextFont::Small:  // 11.25 pt
+      return {15};
+    case TextFont::SmallBold:
+      return {15, true};
+    case TextFont::Medium:  // 14.25 pt
+      return {19};
+    case TextFont::MediumItalic:
+      return {19, false, true};
+    case TextFont::MediumBold:
+      return {19, true};
+    case TextFont::Large:  // 15.75 pt
+      return {21};
+    case TextFont::Huge:  // 18 pt
+      return {24};
+    case TextFont::HugeBold:
+      return {24, true};
+  }
+  return {12};
 }
 
 }  // namespace fonts

@@ -19,7 +19,7 @@ const QString& JapaneseGothicFamily() {
   return family;
 }
 
-QFont JapaneseGothic(const fonts::FontDesign& design) {
+QFont JapaneseGothic(fonts::FontDesign design) {
   QFont font(JapaneseGothicFamily());
   // Where neither face is installed, fontconfig finds a sans face.
   font.setStyleHint(QFont::SansSerif);
@@ -39,8 +39,8 @@ QFont WindowDefaultFont() {
 }
 
 WindowFonts::WindowFonts() {
-  for (std::size_t font = 0; font < fonts_.size(); ++font)
-    fonts_[font] = JapaneseGothic(fonts::Fonts[font]);
+  for (std::size_t font = 0; font < TextFontCount; ++font)
+    fonts_[font] = JapaneseGothic(fonts::FontOf(static_cast<TextFont>(font)));
 }
 
 }  // namespace irotsumi

@@ -20,7 +20,7 @@ class WindowFonts {
   const QFont& operator[](TextFont font) const { return fonts_[static_cast<std::size_t>(font)]; }
 
  private:
-  std::array<QFont, fonts::Fonts.size()> fonts_;
+  std::array<QFont, TextFontCount> fonts_;
 };
 
 }  // namespace irotsumi
