@@ -7,8 +7,14 @@
 #
 # Orca will not start while another Orca of the same user runs anywhere on
 # the machine, so the whole session runs apart from the user who runs the
-# test (../own_session.sh): as `nobody` when that is root, and otherwise
-# where it sees no process but its own.
+# test (../own_session.sh): where it sees no process but its own, as
+# `nobody` when that is root.
+#
+# On a busy machine Orca may answer late, so each step waits for what it
+# caused: a key for Orca's answer, which a late announcement of an earlier
+# step never stands for, and a click for its announcement. Orca 43 may
+# click an item three times (see the README); the pointer is routed to the
+# item first, so that it clicks once.
 #
 # Usage: screen_reader_test.sh path/to/irotsumi path/to/x_tool
 # With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
@@ -70,19 +76,25 @@ check() { # description, then a command that must succeed
   fi
 }
 
-# Sends a key, then waits up to 10 s until Orca has said something that
-# matches $2. The speech since the key is in SAID.
+# What the game announces after an action, as against what Orca reads of
+# the window when asked: the answer to a key is never one of these.
+ANNOUNCEMENT='選択色は|[0-9]行[0-9]列に|お手つき、[0-9]+回|をセットしました|解答を(表示|隠)しました|正解です'
+
+# Sends a key, then waits up to 10 s until Orca has answered with speech
+# that matches $2; an announcement, which an earlier step may have caused,
+# is no answer. What Orca said since the key, announcements left out, is in
+# SAID. Orca answers one key before it takes the next; a key that comes
+# while it is still busy with the last one goes to the game as well.
 key_and_hear() {
   local key=$1 pattern=$2 from
-  # Orca takes its time with each key; a key that comes before it has
-  # answered for the last one goes to the game as well.
-  sleep 0.3
   from=$(log_length)
   xdotool key "$key"
-  wait_for_log 10 "SPEECH OUTPUT: '.*($pattern)" "$from"
-  local heard=$?
-  SAID=$(speech_since "$from")
-  return $heard
+  for _ in $(seq 100); do
+    SAID=$(speech_since "$from" | grep -vE -- "$ANNOUNCEMENT")
+    grep -qE -- "$pattern" <<<"$SAID" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Moves the flat review to the item that starts with $1: from the top line
@@ -102,15 +114,38 @@ review_to() {
   return 1
 }
 
-# Clicks the current flat-review item and waits up to 20 s for Orca to
-# say $1. The speech is in SAID.
+# Where the window manager's frame puts the client area: CLIENT_X, CLIENT_Y.
+find_client_area() {
+  read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+}
+
+# Whether the pointer stands within $3 pixels of the client area's point
+# $1 $2 on either axis.
+pointer_near() {
+  local x y
+  read -r x y < <(xdotool getmouselocation | sed -E 's/^x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/')
+  find_client_area
+  ((x - CLIENT_X - $1 < $3 && CLIENT_X + $1 - x < $3 && y - CLIENT_Y - $2 < $3 && CLIENT_Y + $2 - y < $3))
+}
+
+# Routes the pointer to the current flat-review item, which stands within
+# $3 pixels of the client area's point $1 $2, waits up to 20 s for it to
+# be there, clicks the item and waits up to 20 s for the game to announce
+# $4. Orca clicks once where the pointer already stands at the item. What
+# Orca said since the click is in SAID.
 click_and_hear() {
-  local pattern=$1 from
+  local pattern=$4 from
+  xdotool key KP_Insert+KP_Divide
+  for _ in $(seq 200); do
+    pointer_near "$1" "$2" "$3" && break
+    sleep 0.1
+  done
+  pointer_near "$1" "$2" "$3" || return 1
   from=$(log_length)
   xdotool key KP_Divide
   wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from"
   local heard=$?
-  sleep 1
   SAID=$(speech_since "$from")
   return $heard
 }
@@ -124,7 +159,6 @@ start_game
 WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name 'tesserin' | head -n1)
 [[ -n "$WINDOW" ]] || fail "the game's window did not appear: $(cat "$WORK/game.log")"
 wait_for_log 30 "SPEECH OUTPUT: 'tesserin" || fail "Orca did not read the window's caption"
-sleep 1
 
 # --- Tab over the text boxes: name and value together --------------------
 key_and_hear Tab 'text'
@@ -140,7 +174,9 @@ check "Tab to the time box says its caption and the time" \
 # --- Set-up from the keyboard --------------------------------------------
 for _ in 1 2 3; do key_and_hear Tab 'button'; done
 check "the focus is on the set-up button" said "問題セット"
-key_and_hear space '第1問をセットしました'
+from=$(log_length)
+xdotool key space
+wait_for_log 20 "SPEECH OUTPUT: '.*第1問をセットしました" "$from"
 sleep 1
 SAID=$(speech_since 0)
 check "the set-up is announced once: which puzzle, the clock, the rule" \
@@ -150,8 +186,9 @@ check "the set-up is announced once: which puzzle, the clock, the rule" \
 # The time box, with the clock running, is read when it gets the focus and
 # then keeps quiet.
 from=$(log_length)
-for _ in 1 2 3; do key_and_hear shift+Tab '.'; done
-sleep 1
+for role in button button text; do key_and_hear shift+Tab "$role"; done
+# Orca reads the text that the focus selected last.
+wait_for_log 10 "SPEECH OUTPUT: '.* selected\." "$from"
 SAID=$(speech_since "$from")
 check "the time box says its caption and the time" \
   bash -c 'grep -q 時間 <<<"$1" && grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
@@ -160,40 +197,34 @@ sleep 3.5
 SAID=$(speech_since "$from")
 check "the clock's seconds are not read while the time box has the focus" \
   bash -c '! grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
-from=$(log_length)
-key_and_hear shift+Tab '.'
-sleep 1
-SAID=$(speech_since "$from")
+key_and_hear shift+Tab 'text'
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
 
 # --- A colour chosen and cells clicked through the flat review ------------
 check "the flat review finds the blue palette box" review_to "青"
-check "clicking it announces the colour in hand" click_and_hear "選択色は青"
+check "clicking it announces the colour in hand" \
+  click_and_hear $(palette_place 1) 16 "選択色は青"
 check "flat review finds the given cell 1行3列" review_to "1行3列のマス（水色）"
 # Orca 43 sometimes clicks elsewhere than at the reviewed cell (at the
 # text box with the focus); then the cell gets a click of the mouse.
-if click_and_hear "お手つき、[0-9]+回"; then
+if click_and_hear $(cell_place 2) 24 "お手つき、[0-9]+回"; then
   echo "ok: clicking it announces a wrong touch with its count"
 else
   echo "note: Orca's click missed the cell; clicking it with the mouse"
-  read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  find_client_area
   from=$(log_length)
   click_at $(cell_centre 2)
   check "a click on a given cell announces a wrong touch with its count" \
     wait_for_log 20 "SPEECH OUTPUT: '.*お手つき、[0-9]+回" "$from"
 fi
-# Orca 43 may click a cell two more times (see the README); each click is
-# heard.
 check "flat review finds the empty cell 1行1列" review_to "1行1列のマス（空き）"
-check "clicking it announces the placed colour" click_and_hear "1行1列に青"
+check "clicking it announces the placed colour" click_and_hear $(cell_place 0) 24 "1行1列に青"
 check "flat review reads the middle region in a cell's name" review_to "3行3列、中央のエの部分のマス（空き）"
 
 # --- The rest of the board with the mouse ----------------------------------
 # The window manager's frame moves the client area; xwininfo says where.
-read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
-  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+find_client_area
 slot_of_rgb() {
   case "$1" in
     "255 0 0") echo 0 ;; "0 0 255") echo 1 ;; "255 255 0") echo 2 ;;
