@@ -12,9 +12,11 @@
 #
 # On a busy machine Orca may answer late, so each step waits for what it
 # caused: a key for Orca's answer, which a late announcement of an earlier
-# step never stands for, and a click for its announcement. Orca 43 may
-# click an item three times (see the README); the pointer is routed to the
-# item first, so that it clicks once.
+# step never stands for, and a click for the announcement of every click
+# that Orca made (Orca 43 may click an item three times, see the README).
+# A key that Orca answers late reaches the game too; the flat review is
+# done with the focus in an emptied text box, where a keypad key finds
+# nothing to move (a moved cursor would end Orca's flat review).
 #
 # Usage: screen_reader_test.sh path/to/irotsumi path/to/x_tool
 # With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
@@ -98,12 +100,25 @@ key_and_hear() {
 }
 
 # Moves the flat review to the item that starts with $1: from the top line
-# down to the line that holds it, then along that line.
+# down to the line that holds it, then along that line. An event that ended
+# the flat review on the way sends it back to the focus; then it starts
+# again from the top.
 review_to() {
   local item=$1
+  for _ in 1 2 3; do
+    review_from_top "$item" && return 0
+  done
+  return 1
+}
+
+review_from_top() {
+  local item=$1 line=
   key_and_hear KP_Insert+KP_Home '.'
   for _ in $(seq 40); do
     grep -qE -- "(^| )$item" <<<"$SAID" && break
+    # The same line again: the bottom.
+    [[ $SAID == "$line" ]] && return 1
+    line=$SAID
     key_and_hear KP_Page_Up '.' || return 1
   done
   key_and_hear KP_Begin '.'
@@ -114,40 +129,33 @@ review_to() {
   return 1
 }
 
-# Where the window manager's frame puts the client area: CLIENT_X, CLIENT_Y.
+# Where the window manager's frame puts the client area: CLIENT_X, CLIENT_Y,
+# which `at` (x_session.sh) reads.
+# shellcheck disable=SC2034
 find_client_area() {
   read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
     awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
 }
 
-# Whether the pointer stands within $3 pixels of the client area's point
-# $1 $2 on either axis.
-pointer_near() {
-  local x y
-  read -r x y < <(xdotool getmouselocation | sed -E 's/^x:(-?[0-9]+) y:(-?[0-9]+).*/\1 \2/')
-  find_client_area
-  ((x - CLIENT_X - $1 < $3 && CLIENT_X + $1 - x < $3 && y - CLIENT_Y - $2 < $3 && CLIENT_Y + $2 - y < $3))
-}
-
-# Routes the pointer to the current flat-review item, which stands within
-# $3 pixels of the client area's point $1 $2, waits up to 20 s for it to
-# be there, clicks the item and waits up to 20 s for the game to announce
-# $4. Orca clicks once where the pointer already stands at the item. What
-# Orca said since the click is in SAID.
+# Clicks the current flat-review item and waits up to 20 s for the game to
+# announce $1, then for an announcement matching $2 of every click that
+# Orca made (its log says "Generating b1c mouse event" for each mouse click
+# and "press on … result: True" for the press action). The speech since
+# the click is in SAID.
 click_and_hear() {
-  local pattern=$4 from
-  xdotool key KP_Insert+KP_Divide
-  for _ in $(seq 200); do
-    pointer_near "$1" "$2" "$3" && break
-    sleep 0.1
-  done
-  pointer_near "$1" "$2" "$3" || return 1
+  local pattern=$1 each=$2 from clicks
   from=$(log_length)
   xdotool key KP_Divide
-  wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from"
-  local heard=$?
+  wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from" || { SAID=$(speech_since "$from"); return 1; }
+  clicks=$(tail -n +"$((from + 1))" "$ORCA_LOG" |
+    grep -cE "EVENT SYNTHESIZER: (Generating b1c mouse event|press on .* result: True)")
+  for _ in $(seq 200); do
+    (($(speech_since "$from" | grep -cE -- "$each") >= clicks)) && break
+    sleep 0.1
+  done
   SAID=$(speech_since "$from")
-  return $heard
+  # A keypad slash that reached the game too was typed into the focused box.
+  xdotool key ctrl+a BackSpace
 }
 
 said() { grep -qF -- "$1" <<<"$SAID"; }
@@ -181,8 +189,6 @@ sleep 1
 SAID=$(speech_since 0)
 check "the set-up is announced once: which puzzle, the clock, the rule" \
   said_once "第1問をセットしました。時間を計り始めます。お手つきは１０回までです。"
-# The flat review follows the focus: it stays in the wrong-touch box, where
-# a keypad key that reaches the game too moves the cursor and no focus.
 # The time box, with the clock running, is read when it gets the focus and
 # then keeps quiet.
 from=$(log_length)
@@ -200,15 +206,19 @@ check "the clock's seconds are not read while the time box has the focus" \
 key_and_hear shift+Tab 'text'
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
+# The flat review is done with the focus in the puzzle-number box, which
+# nothing changes any more once emptied.
+key_and_hear shift+Tab 'text'
+xdotool key ctrl+a BackSpace
 
 # --- A colour chosen and cells clicked through the flat review ------------
 check "the flat review finds the blue palette box" review_to "青"
-check "clicking it announces the colour in hand" \
-  click_and_hear $(palette_place 1) 16 "選択色は青"
+check "clicking it announces the colour in hand" click_and_hear "選択色は青" "選択色は"
 check "flat review finds the given cell 1行3列" review_to "1行3列のマス（水色）"
 # Orca 43 sometimes clicks elsewhere than at the reviewed cell (at the
 # text box with the focus); then the cell gets a click of the mouse.
-if click_and_hear $(cell_place 2) 24 "お手つき、[0-9]+回"; then
+CELL_CLICKED='[0-9]行[0-9]列に|お手つき、[0-9]+回'
+if click_and_hear "お手つき、[0-9]+回" "$CELL_CLICKED"; then
   echo "ok: clicking it announces a wrong touch with its count"
 else
   echo "note: Orca's click missed the cell; clicking it with the mouse"
@@ -219,7 +229,7 @@ else
     wait_for_log 20 "SPEECH OUTPUT: '.*お手つき、[0-9]+回" "$from"
 fi
 check "flat review finds the empty cell 1行1列" review_to "1行1列のマス（空き）"
-check "clicking it announces the placed colour" click_and_hear $(cell_place 0) 24 "1行1列に青"
+check "clicking it announces the placed colour" click_and_hear "1行1列に青" "$CELL_CLICKED"
 check "flat review reads the middle region in a cell's name" review_to "3行3列、中央のエの部分のマス（空き）"
 
 # --- The rest of the board with the mouse ----------------------------------
