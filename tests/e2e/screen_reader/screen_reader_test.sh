@@ -143,14 +143,15 @@ find_client_area() {
 # and "press on … result: True" for the press action). The speech since
 # the click is in SAID.
 click_and_hear() {
-  local pattern=$1 each=$2 from clicks
+  local pattern=$1 each=$2 from clicks until
   from=$(log_length)
   xdotool key KP_Divide
   wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from" || { SAID=$(speech_since "$from"); return 1; }
+  # Orca speaks the first announcement once its click command has ended.
   clicks=$(tail -n +"$((from + 1))" "$ORCA_LOG" |
     grep -cE "EVENT SYNTHESIZER: (Generating b1c mouse event|press on .* result: True)")
-  for _ in $(seq 200); do
-    (($(speech_since "$from" | grep -cE -- "$each") >= clicks)) && break
+  until=$((SECONDS + 20))
+  while (($(speech_since "$from" | grep -cE -- "$each") < clicks && SECONDS < until)); do
     sleep 0.1
   done
   SAID=$(speech_since "$from")
@@ -193,8 +194,9 @@ check "the set-up is announced once: which puzzle, the clock, the rule" \
 # then keeps quiet.
 from=$(log_length)
 for role in button button text; do key_and_hear shift+Tab "$role"; done
-# Orca reads the text that the focus selected last.
-wait_for_log 10 "SPEECH OUTPUT: '.* selected\." "$from"
+# After the box's name Orca reads the text that the focus selected.
+named=$(grep -an "SPEECH OUTPUT: '時間 text" "$ORCA_LOG" | tail -n1 | cut -d: -f1)
+wait_for_log 10 "SPEECH OUTPUT" "${named:-$from}"
 SAID=$(speech_since "$from")
 check "the time box says its caption and the time" \
   bash -c 'grep -q 時間 <<<"$1" && grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
