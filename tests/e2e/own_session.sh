@@ -28,11 +28,11 @@ fail() {
 # module, from a place relative to its own; the module is copied to that
 # place beside GAME's copy.
 #
-# --own-processes: run as any other user than root, the script runs as that
-# user but sees only its own processes (a user and process namespace of its
-# own, where the kernel allows them), so that a program that looks for
-# other copies of itself of the same user finds none; when the script ends,
-# the kernel ends whatever it left running.
+# --own-processes: the script sees only its own processes (a process
+# namespace of its own, and run as any other user than root a user namespace
+# too, where the kernel allows them), so that a program that looks for other
+# copies of itself of the same user finds none, not even another run's as
+# `nobody`; when the script ends, the kernel ends whatever it left running.
 run_in_session() {
   local own_processes='' seconds=600 game='' module=''
   while [[ $1 == --* ]]; do
@@ -60,17 +60,23 @@ run_in_session() {
       chmod -R a+rX "$WORK" && chmod 700 "$WORK/runtime" || fail "could not copy $module"
   fi
 
-  local as_user=()
+  local as_user=() own_namespace=()
+  if [[ -n $own_processes ]]; then
+    own_namespace=(unshare --pid --fork --mount-proc --kill-child --)
+    # Any other user than root needs a user namespace to own the others.
+    [[ $(id -u) -eq 0 ]] || own_namespace=(unshare --user --map-current-user "${own_namespace[@]:1}")
+    if ! "${own_namespace[@]}" true 2>/dev/null; then
+      echo "note: no process namespace of its own here; the session sees the user's processes"
+      own_namespace=()
+    fi
+  fi
   if [[ $(id -u) -eq 0 ]]; then
     chown nobody:nogroup "$WORK/home" "$WORK/runtime" || fail "could not give $WORK to nobody"
-    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
-  elif [[ -n $own_processes ]]; then
-    local own_namespace=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child --)
-    if "${own_namespace[@]}" true 2>/dev/null; then
-      as_user=("${own_namespace[@]}")
-    else
-      echo "note: no process namespace of its own here; the session sees the user's processes"
-    fi
+    # `nobody` is shared by every test run as root at the same time: in a
+    # process namespace of its own, the session sees no other run's.
+    as_user=("${own_namespace[@]}" setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  else
+    as_user=("${own_namespace[@]}")
   fi
   # Xvfb and mutter's Xwayland put their sockets there, and stop where the
   # folder is missing or not writable by all.

@@ -7,8 +7,16 @@
 #
 # Orca will not start while another Orca of the same user runs anywhere on
 # the machine, so the whole session runs apart from the user who runs the
-# test (../own_session.sh): as `nobody` when that is root, and otherwise
-# where it sees no process but its own.
+# test (../own_session.sh): where it sees no process but its own, as
+# `nobody` when that is root.
+#
+# On a busy machine Orca may answer late, so each step waits for what it
+# caused: a key for Orca's answer, which a late announcement of an earlier
+# step never stands for, and a click for the announcement of every click
+# that Orca made (Orca 43 may click an item three times, see the README).
+# A key that Orca answers late reaches the game too; the flat review is
+# done with the focus in an emptied text box, where a keypad key finds
+# nothing to move (a moved cursor would end Orca's flat review).
 #
 # Usage: screen_reader_test.sh path/to/irotsumi path/to/x_tool
 # With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
@@ -70,28 +78,47 @@ check() { # description, then a command that must succeed
   fi
 }
 
-# Sends a key, then waits up to 10 s until Orca has said something that
-# matches $2. The speech since the key is in SAID.
+# What the game announces after an action, as against what Orca reads of
+# the window when asked: the answer to a key is never one of these.
+ANNOUNCEMENT='選択色は|[0-9]行[0-9]列に|お手つき、[0-9]+回|をセットしました|解答を(表示|隠)しました|正解です'
+
+# Sends a key, then waits up to 10 s until Orca has answered with speech
+# that matches $2; an announcement, which an earlier step may have caused,
+# is no answer. What Orca said since the key, announcements left out, is in
+# SAID. Orca answers one key before it takes the next; a key that comes
+# while it is still busy with the last one goes to the game as well.
 key_and_hear() {
   local key=$1 pattern=$2 from
-  # Orca takes its time with each key; a key that comes before it has
-  # answered for the last one goes to the game as well.
-  sleep 0.3
   from=$(log_length)
   xdotool key "$key"
-  wait_for_log 10 "SPEECH OUTPUT: '.*($pattern)" "$from"
-  local heard=$?
-  SAID=$(speech_since "$from")
-  return $heard
+  for _ in $(seq 100); do
+    SAID=$(speech_since "$from" | grep -vE -- "$ANNOUNCEMENT")
+    grep -qE -- "$pattern" <<<"$SAID" && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # Moves the flat review to the item that starts with $1: from the top line
-# down to the line that holds it, then along that line.
+# down to the line that holds it, then along that line. An event that ended
+# the flat review on the way sends it back to the focus; then it starts
+# again from the top.
 review_to() {
   local item=$1
+  for _ in 1 2 3; do
+    review_from_top "$item" && return 0
+  done
+  return 1
+}
+
+review_from_top() {
+  local item=$1 line=
   key_and_hear KP_Insert+KP_Home '.'
   for _ in $(seq 40); do
     grep -qE -- "(^| )$item" <<<"$SAID" && break
+    # The same line again: the bottom.
+    [[ $SAID == "$line" ]] && return 1
+    line=$SAID
     key_and_hear KP_Page_Up '.' || return 1
   done
   key_and_hear KP_Begin '.'
@@ -102,17 +129,34 @@ review_to() {
   return 1
 }
 
-# Clicks the current flat-review item and waits up to 20 s for Orca to
-# say $1. The speech is in SAID.
+# Where the window manager's frame puts the client area: CLIENT_X, CLIENT_Y,
+# which `at` (x_session.sh) reads.
+# shellcheck disable=SC2034
+find_client_area() {
+  read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+}
+
+# Clicks the current flat-review item and waits up to 20 s for the game to
+# announce $1, then for an announcement matching $2 of every click that
+# Orca made (its log says "Generating b1c mouse event" for each mouse click
+# and "press on … result: True" for the press action). The speech since
+# the click is in SAID.
 click_and_hear() {
-  local pattern=$1 from
+  local pattern=$1 each=$2 from clicks until
   from=$(log_length)
   xdotool key KP_Divide
-  wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from"
-  local heard=$?
-  sleep 1
+  wait_for_log 20 "SPEECH OUTPUT: '.*($pattern)" "$from" || { SAID=$(speech_since "$from"); return 1; }
+  # Orca speaks the first announcement once its click command has ended.
+  clicks=$(tail -n +"$((from + 1))" "$ORCA_LOG" |
+    grep -cE "EVENT SYNTHESIZER: (Generating b1c mouse event|press on .* result: True)")
+  until=$((SECONDS + 20))
+  while (($(speech_since "$from" | grep -cE -- "$each") < clicks && SECONDS < until)); do
+    sleep 0.1
+  done
   SAID=$(speech_since "$from")
-  return $heard
+  # A keypad slash that reached the game too was typed into the focused box.
+  xdotool key ctrl+a BackSpace
 }
 
 said() { grep -qF -- "$1" <<<"$SAID"; }
@@ -124,7 +168,6 @@ start_game
 WINDOW=$(timeout 60 xdotool search --sync --onlyvisible --name 'tesserin' | head -n1)
 [[ -n "$WINDOW" ]] || fail "the game's window did not appear: $(cat "$WORK/game.log")"
 wait_for_log 30 "SPEECH OUTPUT: 'tesserin" || fail "Orca did not read the window's caption"
-sleep 1
 
 # --- Tab over the text boxes: name and value together --------------------
 key_and_hear Tab 'text'
@@ -140,18 +183,20 @@ check "Tab to the time box says its caption and the time" \
 # --- Set-up from the keyboard --------------------------------------------
 for _ in 1 2 3; do key_and_hear Tab 'button'; done
 check "the focus is on the set-up button" said "問題セット"
-key_and_hear space '第1問をセットしました'
+from=$(log_length)
+xdotool key space
+wait_for_log 20 "SPEECH OUTPUT: '.*第1問をセットしました" "$from"
 sleep 1
 SAID=$(speech_since 0)
 check "the set-up is announced once: which puzzle, the clock, the rule" \
   said_once "第1問をセットしました。時間を計り始めます。お手つきは１０回までです。"
-# The flat review follows the focus: it stays in the wrong-touch box, where
-# a keypad key that reaches the game too moves the cursor and no focus.
 # The time box, with the clock running, is read when it gets the focus and
 # then keeps quiet.
 from=$(log_length)
-for _ in 1 2 3; do key_and_hear shift+Tab '.'; done
-sleep 1
+for role in button button text; do key_and_hear shift+Tab "$role"; done
+# After the box's name Orca reads the text that the focus selected.
+named=$(grep -an "SPEECH OUTPUT: '時間 text" "$ORCA_LOG" | tail -n1 | cut -d: -f1)
+wait_for_log 10 "SPEECH OUTPUT" "${named:-$from}"
 SAID=$(speech_since "$from")
 check "the time box says its caption and the time" \
   bash -c 'grep -q 時間 <<<"$1" && grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
@@ -160,40 +205,38 @@ sleep 3.5
 SAID=$(speech_since "$from")
 check "the clock's seconds are not read while the time box has the focus" \
   bash -c '! grep -qE "[0-9]+: *[0-9]+: *[0-9]+" <<<"$1"' _ "$SAID"
-from=$(log_length)
-key_and_hear shift+Tab '.'
-sleep 1
-SAID=$(speech_since "$from")
+key_and_hear shift+Tab 'text'
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
+# The flat review is done with the focus in the puzzle-number box, which
+# nothing changes any more once emptied.
+key_and_hear shift+Tab 'text'
+xdotool key ctrl+a BackSpace
 
 # --- A colour chosen and cells clicked through the flat review ------------
 check "the flat review finds the blue palette box" review_to "青"
-check "clicking it announces the colour in hand" click_and_hear "選択色は青"
+check "clicking it announces the colour in hand" click_and_hear "選択色は青" "選択色は"
 check "flat review finds the given cell 1行3列" review_to "1行3列のマス（水色）"
 # Orca 43 sometimes clicks elsewhere than at the reviewed cell (at the
 # text box with the focus); then the cell gets a click of the mouse.
-if click_and_hear "お手つき、[0-9]+回"; then
+CELL_CLICKED='[0-9]行[0-9]列に|お手つき、[0-9]+回'
+if click_and_hear "お手つき、[0-9]+回" "$CELL_CLICKED"; then
   echo "ok: clicking it announces a wrong touch with its count"
 else
   echo "note: Orca's click missed the cell; clicking it with the mouse"
-  read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
-    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+  find_client_area
   from=$(log_length)
   click_at $(cell_centre 2)
   check "a click on a given cell announces a wrong touch with its count" \
     wait_for_log 20 "SPEECH OUTPUT: '.*お手つき、[0-9]+回" "$from"
 fi
-# Orca 43 may click a cell two more times (see the README); each click is
-# heard.
 check "flat review finds the empty cell 1行1列" review_to "1行1列のマス（空き）"
-check "clicking it announces the placed colour" click_and_hear "1行1列に青"
+check "clicking it announces the placed colour" click_and_hear "1行1列に青" "$CELL_CLICKED"
 check "flat review reads the middle region in a cell's name" review_to "3行3列、中央のエの部分のマス（空き）"
 
 # --- The rest of the board with the mouse ----------------------------------
 # The window manager's frame moves the client area; xwininfo says where.
-read -r CLIENT_X CLIENT_Y < <(xwininfo -id "$WINDOW" |
-  awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF } END { print x, y }')
+find_client_area
 slot_of_rgb() {
   case "$1" in
     "255 0 0") echo 0 ;; "0 0 255") echo 1 ;; "255 255 0") echo 2 ;;

@@ -6,16 +6,20 @@ reader would, for sessions without input devices: headless compositors.
     wait                  until the game's window is in the tree
     press NAME            press the button named NAME
     time-text             print the time box's text
-    capture-at TIME CMD...  wait until the time box reads TIME, let the
-        screen settle, run CMD (a screenshot); exit status 3 where the
-        time box no longer read TIME once CMD had run
+    capture-after-set-up FILE CMD...  set up and capture the window, held
+        still before the clock's first tick, into FILE with CMD FILE (a
+        screenshot)
     wrong-touch           set up puzzle 1 and touch a given cell
     play-puzzle-1 COUNT   set up puzzle 1, touch a given cell, then solve
         the puzzle; COUNT is a shell command printing the bells rung so
         far, checked after each step: one for the wrong touch, none for
         the accepted placements, one more for the click that solves it.
 """
+import filecmp
+import os
 import re
+import shutil
+import signal
 import subprocess
 import sys
 import time
@@ -212,15 +216,82 @@ def play_puzzle_1(count_command):
     bells.expect(2, "after the click that solves the puzzle")
 
 
-def capture_at(window, time_text, command):
+# A set-up shows this time, and the clock's first tick comes a whole second
+# after it: the set-up runs after its press was sent, so no tick can come
+# before that press's time plus a second.
+SET_UP_TIME = " 0: 0: 0"
+TICK_SECONDS = 1.0
+
+
+class HeldStill:
+    """The game stopped (SIGSTOP) while it lives: it neither ticks nor
+    paints, and the compositor keeps showing its last picture."""
+
+    def __enter__(self):
+        os.kill(GAME_PID, signal.SIGSTOP)
+        # Stopped once its state says so; kill() only sends the signal.
+        wait_until(lambda: process_state(GAME_PID) in ("T", "t"), "the game to stop")
+        return self
+
+    def __exit__(self, *_):
+        os.kill(GAME_PID, signal.SIGCONT)
+
+
+def process_state(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        return stat.read().rsplit(")", 1)[1].split()[0]
+
+
+def beside(file, tag):
+    """FILE's sibling tagged TAG, with FILE's extension (the capture tools
+    may take the format from it)."""
+    root, extension = os.path.splitext(file)
+    return f"{root}.{tag}{extension}"
+
+
+def capture_still(command, file):
+    """Runs the capture command with FILE last until two captures agree:
+    the game is held still, so only the compositor may still be drawing."""
+    previous = beside(file, "previous")
+    for _ in range(20):
+        subprocess.run(command + [file], check=True)
+        if os.path.exists(previous) and filecmp.cmp(previous, file, shallow=False):
+            os.remove(previous)
+            return
+        shutil.move(file, previous)
+    fail(f"the picture in {file} did not stand still")
+
+
+def capture_after_set_up(window, file, command):
+    """Sets up and captures the window while the time box reads the set-up's
+    time, with the game held still: however slow the capture, the clock
+    cannot move on during it. The game is stopped after the time box reads
+    the set-up's time and before the first tick can come, so the picture
+    shows the set-up unless its paint had not yet reached the screen; a
+    picture is kept once two set-ups gave the same one."""
+    button = named(window, "問題セット")
     box = time_box(window)
-    wait_until(lambda: text_of(box) == time_text, f"the time box to read {time_text!r}", 30)
-    # The window repaints the box within a frame of the change.
-    time.sleep(0.3)
-    subprocess.run(command, check=True)
-    if text_of(box) != time_text:
-        print(f"the clock moved on from {time_text!r} during the capture", file=sys.stderr)
-        sys.exit(3)
+    attempt = beside(file, "attempt")
+    kept = None
+    for _ in range(10):
+        # The clock has left the last set-up's time, so the set-up time seen
+        # next is this set-up's.
+        wait_until(lambda: text_of(box) != SET_UP_TIME, "the clock to leave the set-up's time")
+        pressed = time.monotonic()
+        press(button)
+        wait_until(lambda: text_of(box) == SET_UP_TIME, "the set-up")
+        with HeldStill():
+            if time.monotonic() - pressed >= TICK_SECONDS:
+                print("the set-up was seen too late to be sure the clock had not moved on", file=sys.stderr)
+                continue
+            capture_still(command, attempt)
+        if kept is not None and filecmp.cmp(kept, attempt, shallow=False):
+            os.remove(attempt)
+            shutil.move(kept, file)
+            return
+        kept = beside(file, "kept")
+        shutil.move(attempt, kept)
+    fail("no two set-ups gave the same picture")
 
 
 def main(arguments):
@@ -236,8 +307,8 @@ def main(arguments):
         press(named(wait_for_window(), arguments[1]))
     elif arguments == ["time-text"]:
         print(text_of(time_box(wait_for_window())))
-    elif len(arguments) >= 3 and arguments[0] == "capture-at":
-        capture_at(wait_for_window(), arguments[1], arguments[2:])
+    elif len(arguments) >= 3 and arguments[0] == "capture-after-set-up":
+        capture_after_set_up(wait_for_window(), arguments[1], arguments[2:])
     elif arguments == ["wrong-touch"]:
         window = wait_for_window()
         set_up(window)

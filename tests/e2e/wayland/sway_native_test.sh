@@ -2,8 +2,9 @@
 # The native Wayland window looks exactly like the X11 one: under sway,
 # headless, the game's client area (taken with grim) is compared pixel for
 # pixel with the client area of the game on X11 (Xvfb), at output scale 1
-# and 2 (on X11, QT_SCALE_FACTOR=2), at start and after a set-up (both
-# taken while the time box reads " 0: 0: 2"). The game is driven through
+# and 2 (on X11, QT_SCALE_FACTOR=2), at start and after a set-up (the
+# game stopped while the time box reads " 0: 0: 0", so that no tick can
+# overtake a slow capture on a busy machine). The game is driven through
 # its accessible actions; sway has no input devices. Sway offers no bell:
 # left to choose, the game takes X11 where an X server runs, and stays
 # native where none answers.
@@ -67,19 +68,10 @@ capture_settled() {
   fail "the window did not stand still for $file"
 }
 
-# Sets up puzzle 1 and captures while the time box reads " 0: 0: 2"; a
-# capture that the next tick overtook is taken again after a new set-up.
+# Sets up puzzle 1 and captures the window, held still while the time box
+# reads " 0: 0: 0", before the clock's first tick.
 capture_after_set_up() {
-  local file=$1
-  shift
-  for _ in 1 2 3; do
-    play press 問題セット
-    local status=0
-    play capture-at " 0: 0: 2" "$@" "$file" || status=$?
-    ((status == 0)) && return 0
-    ((status == 3)) || fail "capture after a set-up failed"
-  done
-  fail "no capture while the time box read 0: 0: 2"
+  play capture-after-set-up "$@" || fail "no capture after a set-up"
 }
 
 differences() {
