@@ -5,6 +5,7 @@
 #include "design/board_geometry.h"
 #include "design/control_designs.h"
 #include "design/palette_geometry.h"
+#include "design/program_title.h"
 #include "design/spoken_texts.h"
 #include "design/text_fonts.h"
 #include "model/board.h"

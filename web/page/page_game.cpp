@@ -2,7 +2,7 @@
 
 #include "cell_name.h"
 #include "css_colour.h"
-#include "design/announcement.h"
+#include "design/screen_change.h"
 #include "design/spoken_texts.h"
 #include "dom.h"
 #include "page_elements.h"
@@ -11,34 +11,25 @@ namespace irotsumi::page {
 void PageGame::Start() {
   for (CellIndex cell = 0; cell < CellCount; ++cell) ShowCell(cell);
   for (const PaletteSlot slot : PaletteSlots) ShowPaletteBox(slot);
-  FollowClock(game_.Load().Clock);
-  ShowText(TextBox::PuzzleNumber);
-  ShowText(TextBox::WrongTouches);
-  ShowText(TextBox::Time);
+  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
+    SetValue(TextBoxId(box), TextShown(box) = TextIn(game_.Form(), box));
+  Apply(game_.Load());
 }
 
 void PageGame::ClickSetUp() {
-  const SetUpOutcome outcome = game_.ClickSetUp();
-  ShowCells(outcome.CellsChanged);
-  ShowText(TextBox::WrongTouches);
-  ShowText(TextBox::Time);
-  ShowMessage(outcome);
-  FollowClock(outcome.Clock);
-  Announce(Announcement(outcome, game_.Form()));
+  Apply(game_.ClickSetUp());
 }
 
 void PageGame::ClickShowAnswers() {
-  const AnswersOutcome outcome = game_.ClickShowAnswers();
-  ShowCells(CellSet().set());
-  Announce(Announcement(outcome, game_.Form()));
+  Apply(game_.ClickShowAnswers());
 }
 
 void PageGame::ClickStepUp() {
-  if (game_.ClickStepUp().Stepped) ShowText(TextBox::PuzzleNumber);
+  Apply(game_.ClickStepUp());
 }
 
 void PageGame::ClickStepDown() {
-  if (game_.ClickStepDown().Stepped) ShowText(TextBox::PuzzleNumber);
+  Apply(game_.ClickStepDown());
 }
 
 // A press chooses nothing visible yet: the click shows the choice.
@@ -47,32 +38,42 @@ void PageGame::PressPaletteBox(PaletteSlot slot) {
 }
 
 void PageGame::ClickPaletteBox(PaletteSlot slot) {
-  const ColourChoiceOutcome outcome = game_.ClickPaletteBox(slot);
-  if (outcome.SelectionChanged) ShowPaletteBox(SelectionSlot);
-  Announce(Announcement(outcome, game_.Form()));
+  Apply(game_.ClickPaletteBox(slot));
 }
 
 void PageGame::ClickCell(CellIndex cell) {
-  const CellClickOutcome outcome = game_.ClickCell(cell);
-  if (outcome.What == CellClickOutcome::Touch::Placed) ShowCell(cell);
-  ShowText(TextBox::WrongTouches);
-  ShowText(TextBox::Time);
-  ShowMessage(outcome);
-  FollowClock(outcome.Clock);
-  Announce(Announcement(outcome, game_.Form()));
+  Apply(game_.ClickCell(cell));
 }
 
 // The tick changes only the time box and tells no one: a screen reader
 // reads the box when the player moves to it.
 void PageGame::Tick() {
-  game_.Tick();
-  ShowText(TextBox::Time);
+  Apply(game_.Tick());
 }
 
 // Whatever the player types is in its field at once; the box shows it
 // already.
 void PageGame::Type(TextBox box, std::string text) {
   game_.Type(box, std::move(text));
+  TextShown(box) = TextIn(game_.Form(), box);
+}
+
+// Every event's outcome comes on the page here, as in the desktop window:
+// the cells and the selection box it names, the texts the record now
+// holds, a new message, the clock, and what the live region says.
+template <typename Outcome>
+void PageGame::Apply(const Outcome& outcome) {
+  const ScreenChange change = ScreenChangeOf(outcome, game_.Form());
+  for (CellIndex cell = 0; cell < CellCount; ++cell)
+    if (change.cells[cell]) ShowCell(cell);
+  if (change.selection) ShowPaletteBox(SelectionSlot);
+  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
+    ShowText(box);
+  if (outcome.NewMessage) SetText(StatusId, game_.Form().StatusText);
+  FollowClock(outcome.Clock);
+  // The live region reads the text once the page is idle; the names that
+  // changed with it are not read out, so nothing has to wait for them.
+  if (!change.announcement.empty()) page::Announce(change.announcement);
 }
 
 void PageGame::Beep() {
@@ -87,23 +88,21 @@ void PageGame::ShowCell(CellIndex cell) {
   SetName(CellId(cell), CellName(form, cell));
 }
 
-void PageGame::ShowCells(const CellSet& changed) {
-  for (CellIndex cell = 0; cell < CellCount; ++cell)
-    if (changed[cell]) ShowCell(cell);
-}
-
 void PageGame::ShowPaletteBox(PaletteSlot slot) {
   const ColourValue colour = game_.Form().PaletteColour[slot];
   SetBackground(PaletteBoxId(slot), CssColour(colour));
   SetName(PaletteBoxId(slot), spoken::PaletteBoxName(slot, colour));
 }
 
+// A box is written only when the record's text differs from what it last
+// showed, typed or written, so that the player's caret stays put and a
+// long typed text is not copied to the page each second.
 void PageGame::ShowText(TextBox box) {
-  SetValue(TextBoxId(box), TextIn(game_.Form(), box));
-}
-
-void PageGame::ShowMessage(const EventOutcome& outcome) {
-  if (outcome.NewMessage) SetText(StatusId, game_.Form().StatusText);
+  std::string& shown = TextShown(box);
+  const std::string& record = TextIn(game_.Form(), box);
+  if (shown == record) return;
+  shown = record;
+  SetValue(TextBoxId(box), record);
 }
 
 // The clock follows the game's; the first tick comes a whole interval
@@ -120,12 +119,6 @@ void PageGame::FollowClock(ClockChange change) {
       RunClock(0);
       return;
   }
-}
-
-// The live region reads the text once the page is idle; the names that
-// changed with it are not read out, so nothing has to wait for them.
-void PageGame::Announce(const std::string& text) {
-  if (!text.empty()) page::Announce(text);
 }
 
 }  // namespace irotsumi::page

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "rules/game.h"
@@ -29,15 +30,17 @@ class PageGame final : private BeepService {
  private:
   void Beep() override;
 
+  template <typename Outcome>
+  void Apply(const Outcome& outcome);
   void ShowCell(CellIndex cell);
-  void ShowCells(const CellSet& changed);
   void ShowPaletteBox(PaletteSlot slot);
   void ShowText(TextBox box);
-  void ShowMessage(const EventOutcome& outcome);
   void FollowClock(ClockChange change);
-  void Announce(const std::string& text);
+  std::string& TextShown(TextBox box) { return textsShown_[static_cast<std::size_t>(box)]; }
 
   Game game_{*this};
+  // The record's text that each box last showed, typed or written.
+  std::array<std::string, 3> textsShown_{};
 };
 
 }  // namespace irotsumi::page

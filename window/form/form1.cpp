@@ -5,9 +5,9 @@
 #include <QPushButton>
 
 #include "board_view.h"
-#include "design/announcement.h"
 #include "design/control_designs.h"
 #include "design/control_names.h"
+#include "design/screen_change.h"
 #include "fixed_frame.h"
 #include "palette_view.h"
 #include "qt_design.h"
@@ -50,44 +50,6 @@ Form1::Form1(BeepService& beep, QWidget* parent) : QWidget(parent), game_(beep),
 
 Form1::~Form1() = default;
 
-namespace {
-
-// What an outcome repaints beyond the texts: the cells whose look changed
-// and whether the selection box did.
-CellSet CellsRepainted(const SetUpOutcome& outcome) {
-  return outcome.CellsChanged;
-}
-CellSet CellsRepainted(const AnswersOutcome&) {
-  return CellSet().set();
-}
-CellSet CellsRepainted(const CellClickOutcome& outcome) {
-  CellSet placed;
-  if (outcome.What == CellClickOutcome::Touch::Placed) placed.set(outcome.Cell);
-  return placed;
-}
-CellSet CellsRepainted(const EventOutcome&) {
-  return {};
-}
-
-bool SelectionRepainted(const ColourChoiceOutcome& outcome) {
-  return outcome.SelectionChanged;
-}
-bool SelectionRepainted(const EventOutcome&) {
-  return false;
-}
-
-// What a screen reader is told of an outcome; the events without an
-// announcement of their own (the steppers, the tick) say nothing.
-template <typename Outcome>
-std::string AnnouncementOf(const Outcome& outcome, const FormModel& form) {
-  if constexpr (requires { Announcement(outcome, form); })
-    return Announcement(outcome, form);
-  else
-    return {};
-}
-
-}  // namespace
-
 void Form1::BindEvents() {
   connect(setUp_, &QPushButton::clicked, this, [this] { Apply(game_.ClickSetUp()); });
   connect(showAnswers_, &QPushButton::clicked, this, [this] { Apply(game_.ClickShowAnswers()); });
@@ -123,15 +85,14 @@ void Form1::BindEvents() {
 
 template <typename Outcome>
 void Form1::Apply(const Outcome& outcome) {
-  const CellSet cells = CellsRepainted(outcome);
-  const bool selection = SelectionRepainted(outcome);
-  board_->ShowCells(cells);
-  if (selection) palette_->ShowSelection();
+  const ScreenChange change = ScreenChangeOf(outcome, game_.Form());
+  board_->ShowCells(change.cells);
+  if (change.selection) palette_->ShowSelection();
   for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
     ShowText(box);
   if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
   FollowClock(outcome.Clock);
-  emit Changed({cells, selection, ToQString(AnnouncementOf(outcome, game_.Form()))});
+  emit Changed({change.cells, change.selection, ToQString(change.announcement)});
 }
 
 // A box whose text is already the record's is left alone, so the player's
