@@ -15,7 +15,8 @@ namespace irotsumi {
 // 50 events behind keeps only those of the control with the focus (Orca
 // drops the rest as a flood), so after an event that renamed many boxes
 // at once what is said next waits until those names have gone by, and
-// everything said after it waits behind it.
+// everything said after it waits behind it. A later flood holds back only
+// what comes after it: nothing waits longer than one wait.
 class AnnouncementQueue final : public QObject {
   Q_OBJECT
 
@@ -35,11 +36,17 @@ class AnnouncementQueue final : public QObject {
   void Said(const QString& text);
 
  private:
+  struct Waiting {
+    QString text;
+    qint64 due;  // milliseconds on clock_
+  };
   void SayWhatIsDue();
+  void WakeForTheNext();
 
   QWidget* window_;
-  std::deque<QString> waiting_;
-  QElapsedTimer sinceManyNames_;  // invalid until an event renamed many
+  QElapsedTimer clock_;
+  qint64 holdUntil_ = 0;  // what comes before this waits, on clock_
+  std::deque<Waiting> waiting_;
   QTimer due_;
 };
 
