@@ -1,22 +1,30 @@
 #pragma once
 
+#include <cstdint>
+
 #include "model/colour.h"
 
 namespace irotsumi::ink {
 
-// Every colour of the window's fixed layout, as 0x00BBGGRR: the game's own
-// colours and the few the decoration and the labels add.
+// A colour from its red, green and blue, packed as the model packs it.
+constexpr ColourValue FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return ColourValue{red} | ColourValue{green} << 8U | ColourValue{blue} << 16U;
+}
+static_assert(FromRgb(0xFF, 0x80, 0x00) == colours::Orange);
+
+// Every colour of the window's fixed layout: the game's own colours and the
+// few the decoration and the labels add.
 inline constexpr ColourValue Red = colours::Red;
 inline constexpr ColourValue Orange = colours::Orange;
 inline constexpr ColourValue Pink = colours::Pink;
 inline constexpr ColourValue Silver = colours::Silver;
 inline constexpr ColourValue LightGreen = colours::LightGreen;
-inline constexpr ColourValue DarkYellow = 0x00008080;
-inline constexpr ColourValue DullYellow = 0x0000C0C0;
-inline constexpr ColourValue MidGreen = 0x0000C000;
-inline constexpr ColourValue DarkGreen = 0x00008000;
-inline constexpr ColourValue DarkRed = 0x000000C0;
-inline constexpr ColourValue LightBlue = 0x00FFC0C0;
-inline constexpr ColourValue SoftBlue = 0x00FF8080;
+inline constexpr ColourValue DarkYellow = FromRgb(0x80, 0x80, 0x00);
+inline constexpr ColourValue DullYellow = FromRgb(0xC0, 0xC0, 0x00);
+inline constexpr ColourValue MidGreen = FromRgb(0x00, 0xC0, 0x00);
+inline constexpr ColourValue DarkGreen = FromRgb(0x00, 0x80, 0x00);
+inline constexpr ColourValue DarkRed = FromRgb(0xC0, 0x00, 0x00);
+inline constexpr ColourValue LightBlue = FromRgb(0xC0, 0xC0, 0xFF);
+inline constexpr ColourValue SoftBlue = FromRgb(0x80, 0x80, 0xFF);
 
 }  // namespace irotsumi::ink

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "announcement.h"
@@ -8,13 +10,17 @@
 
 namespace irotsumi {
 
-// What one event changed on screen beyond the texts, the message and the
-// clock, which every outcome carries: the cells whose look (and name)
-// changed, whether the selection box did, and what a screen reader should
-// be told. Both front ends apply an outcome through it.
+// What one event changed on screen beyond the texts and the message, which
+// every outcome carries: the cells whose look (and name) changed, whether
+// the selection box did, what the front end's timer does now, and what a
+// screen reader should be told. Both front ends apply an outcome through it.
 struct ScreenChange {
   CellSet cells;
   bool selection = false;
+  // Empty: the timer goes on as it was. 0: it stops. Otherwise it runs
+  // afresh at this interval, so the first tick comes a whole interval after
+  // a start, and a set-up's start afresh counts from zero.
+  std::optional<std::int32_t> timer;
   std::string announcement;  // empty: nothing to say
 };
 
@@ -42,6 +48,19 @@ inline bool SelectionRepainted(const EventOutcome&) {
   return false;
 }
 
+inline std::optional<std::int32_t> TimerAfter(ClockChange clock, const FormModel& form) {
+  switch (clock) {
+    case ClockChange::Unchanged:
+      break;
+    case ClockChange::Started:
+    case ClockChange::StartedAfresh:
+      return form.ClockInterval;
+    case ClockChange::Stopped:
+      return 0;
+  }
+  return std::nullopt;
+}
+
 }  // namespace screen_change
 
 // The change of any event's outcome, read with `form`, the record after
@@ -49,8 +68,10 @@ inline bool SelectionRepainted(const EventOutcome&) {
 // the steppers, the tick) say nothing.
 template <typename Outcome>
 ScreenChange ScreenChangeOf(const Outcome& outcome, const FormModel& form) {
-  ScreenChange change{
-      screen_change::CellsRepainted(outcome), screen_change::SelectionRepainted(outcome), {}};
+  ScreenChange change{screen_change::CellsRepainted(outcome),
+                      screen_change::SelectionRepainted(outcome),
+                      screen_change::TimerAfter(outcome.Clock, form),
+                      {}};
   if constexpr (requires { Announcement(outcome, form); })
     change.announcement = Announcement(outcome, form);
   return change;

@@ -151,9 +151,7 @@ EXPORTED struct wl_proxy* wl_proxy_marshal_flags(struct wl_proxy* proxy, uint32_
       case 's':
         args[count++].s = va_arg(list, const char*);
         break;
-      case 'o':
-        args[count++].o = va_arg(list, struct wl_object*);
-        break;
+      case 'o': /* an object, or a new one the request makes */
       case 'n':
         args[count++].o = va_arg(list, struct wl_object*);
         break;

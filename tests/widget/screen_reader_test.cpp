@@ -21,8 +21,9 @@ namespace {
 class ScreenReaderTest : public Form1Test {
  protected:
   ScreenReaderTest() {
-    QObject::connect(form.get(), &Form1::Changed, [this](const FormChange& change) {
-      if (!change.announcement.isEmpty()) heard_.push_back(change.announcement);
+    QObject::connect(form.get(), &Form1::Changed, [this](const ScreenChange& change) {
+      if (!change.announcement.empty())
+        heard_.push_back(QString::fromStdString(change.announcement));
     });
   }
 

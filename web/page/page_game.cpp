@@ -70,7 +70,7 @@ void PageGame::Apply(const Outcome& outcome) {
   for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
     ShowText(box);
   if (outcome.NewMessage) SetText(StatusId, game_.Form().StatusText);
-  FollowClock(outcome.Clock);
+  if (change.timer) RunClock(*change.timer);
   // The live region reads the text once the page is idle; the names that
   // changed with it are not read out, so nothing has to wait for them.
   if (!change.announcement.empty()) page::Announce(change.announcement);
@@ -103,22 +103,6 @@ void PageGame::ShowText(TextBox box) {
   if (shown == record) return;
   shown = record;
   SetValue(TextBoxId(box), record);
-}
-
-// The clock follows the game's; the first tick comes a whole interval
-// after a start, and a set-up's start afresh counts from zero.
-void PageGame::FollowClock(ClockChange change) {
-  switch (change) {
-    case ClockChange::Unchanged:
-      return;
-    case ClockChange::Started:
-    case ClockChange::StartedAfresh:
-      RunClock(game_.Form().ClockInterval);
-      return;
-    case ClockChange::Stopped:
-      RunClock(0);
-      return;
-  }
 }
 
 }  // namespace irotsumi::page

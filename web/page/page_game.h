@@ -35,7 +35,6 @@ class PageGame final : private BeepService {
   void ShowCell(CellIndex cell);
   void ShowPaletteBox(PaletteSlot slot);
   void ShowText(TextBox box);
-  void FollowClock(ClockChange change);
   std::string& TextShown(TextBox box) { return textsShown_[static_cast<std::size_t>(box)]; }
 
   Game game_{*this};

@@ -171,12 +171,12 @@ void FollowForScreenReader(Form1& window) {
   auto* board = window.findChild<BoardView*>();
   auto* palette = window.findChild<PaletteView*>();
   auto* queue = new AnnouncementQueue(&window);
-  QObject::connect(&window, &Form1::Changed, queue, [=](const FormChange& change) {
+  QObject::connect(&window, &Form1::Changed, queue, [=](const ScreenChange& change) {
     for (CellIndex cell = 0; cell < CellCount; ++cell)
       if (change.cells[cell]) AnnounceNameChange(board, cell);
     if (change.selection) AnnounceNameChange(palette, static_cast<int>(BoxOfSlot(SelectionSlot)));
     queue->Add(static_cast<int>(change.cells.count()) + (change.selection ? 1 : 0),
-               change.announcement);
+               ToQString(change.announcement));
   });
 }
 

@@ -91,8 +91,13 @@ void Form1::Apply(const Outcome& outcome) {
   for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
     ShowText(box);
   if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
-  FollowClock(outcome.Clock);
-  emit Changed({change.cells, change.selection, ToQString(change.announcement)});
+  if (change.timer) {
+    if (*change.timer > 0)
+      clock_.start(*change.timer);
+    else
+      clock_.stop();
+  }
+  emit Changed(change);
 }
 
 // A box whose text is already the record's is left alone, so the player's
@@ -105,22 +110,6 @@ void Form1::ShowText(TextBox box) {
   QLineEdit* edit = texts_[static_cast<std::size_t>(box)];
   const QString text = QString::fromStdString(record);
   if (edit->text() != text) edit->setText(text);
-}
-
-// The timer follows the game's clock; the first tick comes a whole
-// interval after a start, and a set-up's start afresh counts from zero.
-void Form1::FollowClock(ClockChange change) {
-  switch (change) {
-    case ClockChange::Unchanged:
-      return;
-    case ClockChange::Started:
-    case ClockChange::StartedAfresh:
-      clock_.start(game_.Form().ClockInterval);
-      return;
-    case ClockChange::Stopped:
-      clock_.stop();
-      return;
-  }
 }
 
 }  // namespace irotsumi

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <array>
 
-#include "form_change.h"
+#include "design/screen_change.h"
 #include "rules/game.h"
 #include "window_fonts.h"
 
@@ -35,7 +35,7 @@ class Form1 final : public QWidget {
  signals:
   // After every event, once its outcome is on screen: what it changed and
   // what a screen reader should say, in the order the events came.
-  void Changed(const FormChange& change);
+  void Changed(const ScreenChange& change);
 
  private:
   void CreateLabels();
@@ -54,7 +54,6 @@ class Form1 final : public QWidget {
   template <typename Outcome>
   void Apply(const Outcome& outcome);
   void ShowText(TextBox box);
-  void FollowClock(ClockChange change);
 
   Game game_;
   const WindowFonts fonts_;
