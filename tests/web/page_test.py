@@ -6,7 +6,7 @@ import time
 import unittest
 
 from browser import (Site, by_id, background, backgrounds, chromium, choose, click, click_cell,
-                     console_errors, facts, hex_colour, open_page, screenshot, text,
+                     console_errors, css_hex, facts, hex_colour, open_page, screenshot, text,
                      value, wait_until)
 
 SILVER = '#c0c0c0'  # an empty cell
@@ -56,6 +56,20 @@ AFTER_SET_UP = ('0', ' 0: 0: 0', MESSAGES['rule'])
 def place(driver, cell, colour):
     choose(driver, slot_of(driver, colour))
     click_cell(driver, cell)
+
+
+def relative_luminance(colour):
+    """WCAG 2's relative luminance of a colour given as #rrggbb."""
+    def linear(channel):
+        value = int(channel, 16) / 255
+        return value / 12.92 if value <= 0.04045 else ((value + 0.055) / 1.055) ** 2.4
+    red, green, blue = (linear(colour[index:index + 2]) for index in (1, 3, 5))
+    return 0.2126 * red + 0.7152 * green + 0.0722 * blue
+
+
+def contrast(a, b):
+    lighter, darker = sorted((relative_luminance(a), relative_luminance(b)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
 
 
 def beeps(driver):
@@ -124,6 +138,25 @@ class FirstFrame(unittest.TestCase):
                         self.assertEqual(hex_colour(picture.getpixel(centre)), colour, element_id)
                 self.assertEqual(console_errors(driver), [])
                 driver.quit()
+
+    def test_the_set_up_caption_reads_on_its_red_in_either_scheme(self):
+        site = Site()
+        self.addCleanup(site.stop)
+        driver = chromium()
+        self.addCleanup(driver.quit)
+        set_up_button = BUTTONS['set_up']
+        for scheme in ('light', 'dark'):
+            with self.subTest(scheme=scheme):
+                driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                    'features': [{'name': 'prefers-color-scheme', 'value': scheme}]})
+                open_page(driver, site.url)
+                page, caption, face = driver.execute_script(
+                    'const button = getComputedStyle(document.getElementById(arguments[0]));'
+                    'return [getComputedStyle(document.body).backgroundColor,'
+                    '        button.color, button.backgroundColor];', set_up_button)
+                # The scheme took: the page's own background follows it.
+                self.assertEqual(relative_luminance(css_hex(page)) < 0.5, scheme == 'dark')
+                self.assertGreaterEqual(contrast(css_hex(caption), css_hex(face)), 4.5)
 
     def test_the_whole_window_inside_a_phone_s_screen(self):
         site = Site()

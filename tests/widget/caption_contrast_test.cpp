@@ -11,51 +11,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "design/contrast.h"
 #include "design/control_names.h"
 #include "form1_fixture.h"
 #include "harness/counting_beep.h"
-#include "window/form/contrast.h"
 #include "window/form/form1.h"
+#include "window/form/qt_colour.h"
 
 namespace irotsumi::testing {
 namespace {
-
-TEST(Contrast, RatiosAsWcagGivesThem) {
-  const struct {
-    QColor a, b;
-    double ratio;
-  } pairs[] = {
-      {Qt::black, Qt::white, 21.0},
-      {Qt::white, Qt::white, 1.0},
-      {QColor(0x77, 0x77, 0x77), Qt::white, 4.48},  // the grey just short of 4.5
-      {QColor(0xFF, 0x00, 0x00), Qt::white, 4.00},
-      {QColor(0x00, 0x00, 0xFF), Qt::white, 8.59},
-      // The set-up button's caption under Breeze Dark, as it was.
-      {QColor(0xFC, 0xF5, 0xF5), QColor(0xFF, 0x85, 0x85), 2.18},
-  };
-  for (const auto& [a, b, ratio] : pairs) {
-    EXPECT_NEAR(ContrastRatio(a, b), ratio, 0.01) << a.name().toStdString();
-    EXPECT_NEAR(ContrastRatio(b, a), ratio, 0.01) << a.name().toStdString();
-  }
-}
-
-TEST(Contrast, TextKeepsTheSystemColourOnlyWhereItReads) {
-  const QColor red(0xFF, 0, 0), darkRed(0x80, 0, 0);
-  const QColor blueBlack(0x0A, 0x0A, 0x28), navy(0x10, 0x10, 0x4A), light(0xFC, 0xFC, 0xFC);
-  const struct {
-    const char* what;
-    QColor system, background, text;
-  } cases[] = {
-      {"blue-black on red", blueBlack, red, blueBlack},
-      {"navy falls just short on red", navy, red, Qt::black},
-      {"light text on red", light, red, Qt::black},
-      {"light text on dark red", light, darkRed, light},
-      {"navy on dark red", navy, darkRed, Qt::white},
-      {"grey reads on neither", QColor(0x80, 0x80, 0x80), red, Qt::black},
-  };
-  for (const auto& [what, system, background, text] : cases)
-    EXPECT_EQ(ReadableText(system, background), text) << what;
-}
 
 // Breeze Dark's colours, as KDE's platform theme hands them to the game.
 QPalette BreezeDark() {
@@ -98,7 +62,8 @@ PaintedCaption ReadCaption(const QImage& shot, const QPushButton& button) {
     for (int x = caption.left(); x <= caption.right(); ++x) {
       const QColor ink = shot.pixelColor(x, y);
       double contrast = 21.0;
-      for (const QColor& shade : face) contrast = std::min(contrast, ContrastRatio(ink, shade));
+      for (const QColor& shade : face)
+        contrast = std::min(contrast, ContrastRatio(FromQColor(ink), FromQColor(shade)));
       if (contrast > read.contrast) read = {ink, contrast};
     }
   }

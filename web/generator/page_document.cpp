@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "design/board_geometry.h"
+#include "design/contrast.h"
 #include "design/control_designs.h"
 #include "design/palette_geometry.h"
 #include "design/program_title.h"
@@ -53,6 +54,17 @@ std::string Place(const design::Rect& rect) {
 
 std::string Rule(const std::string& id, const std::string& declarations) {
   return "#" + id + "{" + declarations + "}\n";
+}
+
+// The browsers' button text in their light and dark schemes. A coloured
+// button keeps it where it reads on the button's face, as the window keeps
+// the desktop's; elsewhere its caption is black or white.
+constexpr ColourValue LightSchemeButtonText = Black;
+constexpr ColourValue DarkSchemeButtonText = White;
+
+std::string CaptionColour(ColourValue scheme_text, ColourValue face) {
+  const ColourValue readable = ReadableText(scheme_text, face);
+  return readable == scheme_text ? "" : "color:" + CssColour(readable) + ";";
 }
 
 std::string FontClass(TextFont font) {
@@ -244,11 +256,18 @@ std::string PageCss(const std::string& font_file) {
 
   for (const TextBox box : TextBoxes)
     css += Rule(TextBoxId(box), Place(TextBoxDesign(box).geometry));
+  std::string dark_scheme;
   for (const design::Button& button : design::Buttons) {
     std::string style = Place(button.geometry);
-    if (button.background) style += "background:" + CssColour(*button.background) + ";";
+    if (button.background) {
+      style += "background:" + CssColour(*button.background) + ";";
+      style += CaptionColour(LightSchemeButtonText, *button.background);
+      const std::string dark = CaptionColour(DarkSchemeButtonText, *button.background);
+      if (!dark.empty()) dark_scheme += Rule(button.name, dark);
+    }
     css += Rule(button.name, style);
   }
+  if (!dark_scheme.empty()) css += "@media (prefers-color-scheme:dark){" + dark_scheme + "}\n";
   return css;
 }
 

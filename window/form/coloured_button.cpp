@@ -2,7 +2,8 @@
 
 #include <QEvent>
 
-#include "contrast.h"
+#include "design/contrast.h"
+#include "qt_colour.h"
 
 namespace irotsumi {
 
@@ -30,8 +31,9 @@ void ColouredButton::FollowSystemColours() {
   // A disabled caption keeps the system's dimmed colour.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     const QColor system = palette().color(group, QPalette::ButtonText);
-    const QColor readable = ReadableText(system, face_);
-    if (readable != system) own.setColor(group, QPalette::ButtonText, readable);
+    const ColourValue readable = ReadableText(FromQColor(system), FromQColor(face_));
+    if (readable != FromQColor(system))
+      own.setColor(group, QPalette::ButtonText, ToQColor(readable, own));
   }
   setPalette(own);
   following_ = false;

@@ -11,4 +11,11 @@ namespace irotsumi {
 // style's standard background, taken from `palette`.
 QColor ToQColor(ColourValue colour, const QPalette& palette);
 
+// A screen colour packed as 0x00BBGGRR; its alpha is dropped.
+inline ColourValue FromQColor(const QColor& colour) {
+  const QColor rgb = colour.toRgb();
+  return static_cast<ColourValue>(rgb.red()) | static_cast<ColourValue>(rgb.green()) << 8U |
+         static_cast<ColourValue>(rgb.blue()) << 16U;
+}
+
 }  // namespace irotsumi

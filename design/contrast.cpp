@@ -31,23 +31,21 @@ constexpr std::array<double, 256> LinearChannel = [] {
 
 }  // namespace
 
-double RelativeLuminance(const QColor& colour) {
-  const QColor rgb = colour.toRgb();
-  return 0.2126 * LinearChannel[rgb.red()] + 0.7152 * LinearChannel[rgb.green()] +
-         0.0722 * LinearChannel[rgb.blue()];
+double RelativeLuminance(ColourValue colour) {
+  return 0.2126 * LinearChannel[RedOf(colour)] + 0.7152 * LinearChannel[GreenOf(colour)] +
+         0.0722 * LinearChannel[BlueOf(colour)];
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
+double ContrastRatio(ColourValue a, ColourValue b) {
   const double luminanceA = RelativeLuminance(a), luminanceB = RelativeLuminance(b);
   const double lighter = std::max(luminanceA, luminanceB);
   const double darker = std::min(luminanceA, luminanceB);
   return (lighter + 0.05) / (darker + 0.05);
 }
 
-QColor ReadableText(const QColor& systemText, const QColor& background) {
+ColourValue ReadableText(ColourValue systemText, ColourValue background) {
   if (ContrastRatio(systemText, background) >= ReadableContrast) return systemText;
-  const QColor black(Qt::black), white(Qt::white);
-  return ContrastRatio(black, background) >= ContrastRatio(white, background) ? black : white;
+  return ContrastRatio(Black, background) >= ContrastRatio(White, background) ? Black : White;
 }
 
 }  // namespace irotsumi
