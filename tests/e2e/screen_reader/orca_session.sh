@@ -85,8 +85,21 @@ start_screen_reader() {
   gsettings set org.gnome.desktop.interface toolkit-accessibility true
   gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
   openbox >"$WORK/openbox.log" 2>&1 &
+  wait_for_other_orcas
   orca --debug --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
   wait_for_log 60 'SPEECH OUTPUT' || fail "Orca did not start speaking: $(tail -n 20 "$ORCA_LOG" "$WORK/orca.out" 2>&1)"
+}
+
+# Orca will not start beside another Orca of the same user. Where the
+# session has no process namespace of its own, another run's Orca (as
+# `nobody` too) is in sight: wait, up to 10 minutes, until it has ended.
+wait_for_other_orcas() {
+  local waited=0
+  while pgrep -u "$(id -u)" -f '^[^ ]*python[^ ]* [^ ]*/orca( |$)' >/dev/null; do
+    ((waited == 0)) && echo "note: another Orca of this user runs; waiting until it ends"
+    ((waited++ < 600)) || return 0
+    sleep 1
+  done
 }
 
 # The game, its accessibility bridge on.

@@ -249,7 +249,15 @@ slot_of_rgb() {
     "0 255 0") echo 6 ;; *) echo none ;;
   esac
 }
-# The answers are read from the swatches while the answer layer shows.
+# The answers are read from the swatches while the answer layer shows. The
+# button gets the focus from the keyboard first, as a player who reaches it
+# with Tab gives it: under load, Orca 43 throws away the name changes and
+# the announcement queued behind a focus change when more than 50 events
+# wait (the click's focus change, 49 renamed cells, the announcement).
+for _ in $(seq 10); do
+  key_and_hear Tab '.' && said "解答を見る" && break
+done
+said "解答を見る" || fail "Tab did not reach the button 解答を見る"
 click_at $(at $SHOW_ANSWERS_PLACE)
 wait_for_log 20 "SPEECH OUTPUT: '.*解答を表示しました" || fail "showing the answers was not announced"
 sleep 0.5
