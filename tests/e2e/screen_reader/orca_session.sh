@@ -108,10 +108,11 @@ start_game() {
   GAME_PID=$!
 }
 
-# What Orca has said from line $1 of its log on, one utterance a line.
+# What Orca has said from line $1 of its log on, one utterance a line,
+# without the voice that Orca logs after it.
 speech_since() {
   tail -n +"$(($1 + 1))" "$ORCA_LOG" | grep -o "SPEECH OUTPUT: '.*" |
-    sed -E "s/^SPEECH OUTPUT: '//; s/'( .*)?$//"
+    sed -E "s/^SPEECH OUTPUT: '//; s/'( .*|[[{].*)?$//"
 }
 
 log_length() { wc -l <"$ORCA_LOG"; }

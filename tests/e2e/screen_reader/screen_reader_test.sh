@@ -159,6 +159,33 @@ click_and_hear() {
   xdotool key ctrl+a BackSpace
 }
 
+# Tabs until the focus, as Orca last told it, is on the control named $1.
+# After each Tab Orca is let finish (a second with nothing more said), so
+# that a late answer to an earlier key is not taken for this one's.
+tab_to() {
+  local name=$1 from focused
+  for _ in $(seq 10); do
+    from=$(log_length)
+    xdotool key Tab
+    wait_for_log 10 "SPEECH OUTPUT: '.*(push button|text)" "$from" || continue
+    until_orca_is_quiet "$from"
+    focused=$(speech_since "$from" | grep -E 'push button|text' | tail -n1)
+    [[ $focused == *"$name"* ]] && return 0
+  done
+  return 1
+}
+
+until_orca_is_quiet() { # from line $1 of the log; up to 20 s
+  local spoken count
+  spoken=$(speech_since "$1" | wc -l)
+  for _ in $(seq 20); do
+    sleep 1
+    count=$(speech_since "$1" | wc -l)
+    ((count == spoken)) && return 0
+    spoken=$count
+  done
+}
+
 said() { grep -qF -- "$1" <<<"$SAID"; }
 said_once() { [[ $(grep -cF -- "$1" <<<"$SAID") -eq 1 ]]; }
 
@@ -254,10 +281,7 @@ slot_of_rgb() {
 # with Tab gives it: under load, Orca 43 throws away the name changes and
 # the announcement queued behind a focus change when more than 50 events
 # wait (the click's focus change, 49 renamed cells, the announcement).
-for _ in $(seq 10); do
-  key_and_hear Tab '.' && said "解答を見る" && break
-done
-said "解答を見る" || fail "Tab did not reach the button 解答を見る"
+tab_to "解答を見る" || fail "Tab did not reach the button 解答を見る"
 click_at $(at $SHOW_ANSWERS_PLACE)
 wait_for_log 20 "SPEECH OUTPUT: '.*解答を表示しました" || fail "showing the answers was not announced"
 sleep 0.5
