@@ -192,6 +192,26 @@ class Game(PageTest):
                 boards.append(board)
         wait_until(self.driver, lambda d: value(d, 'time') == ' 0: 0: 1', 5)
 
+    def test_a_number_typed_through_an_input_method(self):
+        set_up(self.driver, '３')
+        typed_board = cell_colours(self.driver)
+        set_up(self.driver, '1')
+        box = by_id(self.driver, 'puzzle-number')
+        box.clear()
+        box.click()
+        # A composition under way, while the clock ticks on: the game
+        # leaves the box alone, so the input method keeps its text.
+        self.driver.execute_cdp_cmd('Input.imeSetComposition', {
+            'text': 'さん', 'selectionStart': 2, 'selectionEnd': 2})
+        time.sleep(1.5)
+        self.assertEqual(value(self.driver, 'puzzle-number'), 'さん')
+        self.driver.execute_cdp_cmd('Input.imeSetComposition', {
+            'text': '３', 'selectionStart': 1, 'selectionEnd': 1})
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': '３'})
+        self.assertEqual(value(self.driver, 'puzzle-number'), '３')
+        click(self.driver, BUTTONS['set_up'])
+        self.assertEqual(cell_colours(self.driver), typed_board)
+
     def test_a_colour_a_placement_and_wrong_touches_up_to_the_tenth(self):
         set_up(self.driver)
         solution = answers(self.driver)
