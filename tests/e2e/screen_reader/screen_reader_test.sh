@@ -219,19 +219,12 @@ check "the set-up is announced once: which puzzle, the clock, the rule" \
   said_once "第1問をセットしました。時間を計り始めます。お手つきは１０回までです。"
 # The time box, with the clock running, is read when it gets the focus and
 # then keeps quiet.
-from=$(log_length)
-for role in button button text; do key_and_hear shift+Tab "$role"; done
-# After the box's name Orca reads the text that the focus selected, in two
-# parts (the text before the selection, then the selected text) when a tick
-# has moved the selection meanwhile: up to 10 s for the whole time.
 TIME_SPOKEN='[0-9]+: *[0-9]+: *[0-9]+'
-for _ in $(seq 100); do
-  SAID=$(speech_since "$from" | tr '\n' ' ')
-  grep -qE -- "$TIME_SPOKEN" <<<"$SAID" && break
-  sleep 0.1
-done
-check "the time box says its caption and the time" \
-  bash -c 'grep -q 時間 <<<"$1" && grep -qE "$2" <<<"$1"' _ "$SAID" "$TIME_SPOKEN"
+focus_on_time=$(log_length)
+for role in button button text; do key_and_hear shift+Tab "$role"; done
+# After the box's name Orca reads the text that the focus selected.
+named=$(grep -an "SPEECH OUTPUT: '時間 text" "$ORCA_LOG" | tail -n1 | cut -d: -f1)
+wait_for_log 10 "SPEECH OUTPUT" "${named:-$focus_on_time}"
 from=$(log_length)
 sleep 3.5
 SAID=$(speech_since "$from")
@@ -240,6 +233,12 @@ check "the clock's seconds are not read while the time box has the focus" \
 key_and_hear shift+Tab 'text'
 check "the focus is back in the wrong-touch box, which says 0" \
   bash -c 'grep -q お手つき <<<"$1" && grep -qE "(^|[^0-9])0([^0-9]|$)" <<<"$1"' _ "$SAID"
+# What Orca said while the time box had the focus. Orca 43 may read the
+# box's text in two parts, the text before the selection and then, as late
+# as the next key, the selected rest (" 0: 0: ", then "0").
+SAID=$(speech_since "$focus_on_time" | sed '/お手つき/,$d' | tr '\n' ' ')
+check "the time box says its caption and the time" \
+  bash -c 'grep -q 時間 <<<"$1" && grep -qE "$2" <<<"$1"' _ "$SAID" "$TIME_SPOKEN"
 # The flat review is done with the focus in the puzzle-number box, which
 # nothing changes any more once emptied.
 key_and_hear shift+Tab 'text'
