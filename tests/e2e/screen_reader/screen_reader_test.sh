@@ -161,15 +161,17 @@ click_and_hear() {
 
 # Tabs until the focus, as Orca last told it, is on the control named $1.
 # After each Tab Orca is let finish (a second with nothing more said), so
-# that a late answer to an earlier key is not taken for this one's.
+# that a late answer to an earlier key is not taken for this one's. A
+# focused control is told with its role: "text", or "push button" (Orca 43)
+# or "button" (Orca 48).
 tab_to() {
   local name=$1 from focused
   for _ in $(seq 10); do
     from=$(log_length)
     xdotool key Tab
-    wait_for_log 10 "SPEECH OUTPUT: '.*(push button|text)" "$from" || continue
+    wait_for_log 10 "SPEECH OUTPUT: '.*(button|text)" "$from" || continue
     until_orca_is_quiet "$from"
-    focused=$(speech_since "$from" | grep -E 'push button|text' | tail -n1)
+    focused=$(speech_since "$from" | grep -E 'button|text' | tail -n1)
     [[ $focused == *"$name"* ]] && return 0
   done
   return 1
