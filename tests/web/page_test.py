@@ -414,6 +414,10 @@ class BadInput(PageTest):
         for box in ('puzzle-number', 'wrong-touches', 'time'):
             for pasted in ['0123456789' * 10240] + self.ODD_TEXTS:
                 with self.subTest(box=box, pasted=pasted[:20]):
+                    # A fresh page, whose clock has not started: a tick
+                    # would write the time box between its paste and the
+                    # look at it.
+                    open_page(self.driver, self.site.url)
                     self.paste(box, pasted)
                     self.assertEqual(value(self.driver, box), pasted)
                     click(self.driver, BUTTONS['step_up'])
