@@ -1,16 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 #include "model/colour.h"
 
 namespace irotsumi::ink {
-
-// A colour from its red, green and blue, packed as the model packs it.
-constexpr ColourValue FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-  return ColourValue{red} | ColourValue{green} << 8U | ColourValue{blue} << 16U;
-}
-static_assert(FromRgb(0xFF, 0x80, 0x00) == colours::Orange);
 
 // Every colour of the window's fixed layout: the game's own colours and the
 // few the decoration and the labels add.

@@ -5,8 +5,8 @@
 namespace irotsumi {
 
 // A colour packed as 0x00BBGGRR: red in the lowest byte. Colours are only
-// ever compared whole, for exact equality; nothing takes one apart except
-// the window when it paints it.
+// ever compared whole, for exact equality; only the front ends take one
+// apart, to paint it or to judge a caption's contrast on it.
 using ColourValue = std::uint32_t;
 
 namespace colours {
@@ -45,5 +45,11 @@ constexpr int GreenOf(ColourValue colour) {
 constexpr int BlueOf(ColourValue colour) {
   return static_cast<int>((colour >> 16) & 0xFFu);
 }
+
+// A colour from its red, green and blue: the reverse of the three above.
+constexpr ColourValue FromRgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
+  return ColourValue{red} | ColourValue{green} << 8U | ColourValue{blue} << 16U;
+}
+static_assert(FromRgb(0xFF, 0x80, 0x00) == colours::Orange);
 
 }  // namespace irotsumi

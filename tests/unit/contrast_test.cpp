@@ -4,12 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "design/layout_colours.h"
-
 namespace irotsumi::testing {
 namespace {
-
-using ink::FromRgb;
 
 TEST(Contrast, RatiosAsWcagGivesThem) {
   const struct {

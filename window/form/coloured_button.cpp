@@ -31,9 +31,9 @@ void ColouredButton::FollowSystemColours() {
   // A disabled caption keeps the system's dimmed colour.
   for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
     const QColor system = palette().color(group, QPalette::ButtonText);
-    const ColourValue readable = ReadableText(FromQColor(system), FromQColor(face_));
-    if (readable != FromQColor(system))
-      own.setColor(group, QPalette::ButtonText, ToQColor(readable, own));
+    const ColourValue systemText = FromQColor(system);
+    const ColourValue readable = ReadableText(systemText, FromQColor(face_));
+    if (readable != systemText) own.setColor(group, QPalette::ButtonText, ToQColor(readable, own));
   }
   setPalette(own);
   following_ = false;

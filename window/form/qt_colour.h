@@ -14,8 +14,8 @@ QColor ToQColor(ColourValue colour, const QPalette& palette);
 // A screen colour packed as 0x00BBGGRR; its alpha is dropped.
 inline ColourValue FromQColor(const QColor& colour) {
   const QColor rgb = colour.toRgb();
-  return static_cast<ColourValue>(rgb.red()) | static_cast<ColourValue>(rgb.green()) << 8U |
-         static_cast<ColourValue>(rgb.blue()) << 16U;
+  return FromRgb(static_cast<std::uint8_t>(rgb.red()), static_cast<std::uint8_t>(rgb.green()),
+                 static_cast<std::uint8_t>(rgb.blue()));
 }
 
 }  // namespace irotsumi
