@@ -3,11 +3,14 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "control_names.h"
 #include "geometry.h"
 #include "layout_colours.h"
 #include "model/colour.h"
+#include "model/form_model.h"
+#include "spoken_texts.h"
 #include "text_fonts.h"
 #include "twips.h"
 
@@ -51,19 +54,43 @@ struct Label {
 // From the bottom up: a later label lies above an earlier one.
 std::span<const Label> Labels();
 
-// A text box centres its text, across and down.
+// A text box centres its text, across and down. It stands in the blank of
+// a caption, whose words name it to a screen reader.
 struct TextBox {
   const char* name;
   Rect geometry;
   TextFont font;
+  ::irotsumi::TextBox shows;    // the record's text it shows: TextIn(form, shows)
+  const char* caption;          // the label it stands in
+  std::string (*spokenName)();  // the name a screen reader reads
 };
 
+// clang-format off
 inline constexpr TextBox PuzzleNumberBox{controls::PuzzleNumberBox, TwipsRect(6120, 720, 735, 420),
-                                         TextFont::Medium};
+    TextFont::Medium, ::irotsumi::TextBox::PuzzleNumber, controls::PuzzleNumberCaption,
+    spoken::PuzzleNumberBoxName};
 inline constexpr TextBox MistakeBox{controls::MistakeBox, TwipsRect(7080, 1560, 375, 375),
-                                    TextFont::Small};
+    TextFont::Small, ::irotsumi::TextBox::WrongTouches, controls::MistakeCaption,
+    spoken::MistakeBoxName};
 inline constexpr TextBox TimeBox{controls::TimeBox, TwipsRect(6720, 3120, 2415, 495),
-                                 TextFont::HugeBold};
+    TextFont::HugeBold, ::irotsumi::TextBox::Time, controls::TimeCaption, spoken::TimeBoxName};
+// clang-format on
+
+// Every text box, in the order of the record's TextBox, which counts them.
+inline constexpr auto TextBoxes = std::to_array<TextBox>({PuzzleNumberBox, MistakeBox, TimeBox});
+inline constexpr std::size_t TextBoxCount = TextBoxes.size();
+
+constexpr std::size_t IndexOf(::irotsumi::TextBox box) {
+  return static_cast<std::size_t>(box);
+}
+constexpr const TextBox& TextBoxOf(::irotsumi::TextBox box) {
+  return TextBoxes[IndexOf(box)];
+}
+static_assert([] {
+  for (std::size_t k = 0; k < TextBoxCount; ++k)
+    if (IndexOf(TextBoxes[k].shows) != k) return false;
+  return true;
+}());
 
 // The buttons keep the window's default font and centre their captions.
 struct Button {
@@ -88,5 +115,8 @@ inline constexpr std::array<Button, 4> Buttons = {StepUpButton, StepDownButton, 
 inline constexpr Rect PictureBox = TwipsRect(6840, 3840, 1455, 2055);
 inline constexpr Size PictureSize{95, 134};
 static_assert(PictureSize.width <= PictureBox.width && PictureSize.height <= PictureBox.height);
+// The picture as it stands: at the box's top-left corner, in its own size.
+inline constexpr Rect PictureRect{PictureBox.left, PictureBox.top, PictureSize.width,
+                                  PictureSize.height};
 
 }  // namespace irotsumi::design

@@ -26,18 +26,10 @@ struct Rect {
   int height;
 
   constexpr Point TopLeft() const { return {left, top}; }
-  constexpr Size Extent() const { return {width, height}; }
   constexpr Rect Translated(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
   // The same box, `by` pixels in from every edge.
   constexpr Rect Inset(int by) const {
     return {left + by, top + by, width - 2 * by, height - 2 * by};
-  }
-  constexpr bool Contains(Point point) const {
-    return point.x >= left && point.x < left + width && point.y >= top && point.y < top + height;
-  }
-  constexpr bool Contains(const Rect& other) const {
-    return other.left >= left && other.top >= top && other.left + other.width <= left + width &&
-           other.top + other.height <= top + height;
   }
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -48,14 +48,13 @@ std::string TimeBoxName() {
   return "時間";
 }
 
-std::string CellName(CellIndex cell, ColourValue shown) {
+std::string CellName(const FormModel& form, CellIndex cell) {
+  const ColourValue shown = form.CellColour[cell];
   const std::string state = shown == EmptyCellColour ? "空き" : ColourName(shown);
   const char* const where = InCentralRegion(cell) ? "、中央のエの部分のマス" : "のマス";
-  return RowAndColumn(cell) + where + "（" + state + "）";
-}
-
-std::string CellAnswer(ColourValue answer) {
-  return "、答えは" + ColourName(answer);
+  std::string name = RowAndColumn(cell) + where + "（" + state + "）";
+  if (form.AnswerVisible[cell]) name += "、答えは" + ColourName(form.AnswerColour[cell]);
+  return name;
 }
 
 std::string BoardName() {

@@ -5,6 +5,7 @@
 
 #include "model/board.h"
 #include "model/colour.h"
+#include "model/form_model.h"
 #include "model/palette.h"
 
 namespace irotsumi::spoken {
@@ -22,11 +23,10 @@ std::string PuzzleNumberBoxName();  // 問題番号
 std::string MistakeBoxName();       // お手つき回数
 std::string TimeBoxName();          // 時間
 
-// A cell: "3行2列のマス（空き）"; a cell of the I-shaped middle region says
-// so: "3行3列、中央のエの部分のマス（空き）".
-std::string CellName(CellIndex cell, ColourValue shown);
-// Added to a cell's name while the answers show: "、答えは青".
-std::string CellAnswer(ColourValue answer);
+// A cell as `form` shows it: "3行2列のマス（空き）"; a cell of the
+// I-shaped middle region says so: "3行3列、中央のエの部分のマス（空き）";
+// while the answers show, its answer follows: "…（空き）、答えは青".
+std::string CellName(const FormModel& form, CellIndex cell);
 
 // The painted board and palette, each a group of its boxes.
 std::string BoardName();    // 盤面

@@ -66,10 +66,14 @@ constexpr auto& TextIn(Form& form, TextBox box) {
   return form.TimeText;
 }
 
-// Whether the answer layer shows. Every write sets all 49 swatches
-// together, so one swatch stands for the layer.
+// The swatch whose visibility stands for the whole answer layer: the
+// show-answer button has always asked cell 1's. Every write sets all 49
+// swatches together, so any one would answer the same.
+inline constexpr CellIndex SwatchAskedForTheLayer = 1;
+
+// Whether the answer layer shows.
 constexpr bool AnswersShown(const FormModel& form) {
-  return form.AnswerVisible[1];
+  return form.AnswerVisible[SwatchAskedForTheLayer];
 }
 
 }  // namespace irotsumi

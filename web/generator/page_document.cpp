@@ -1,5 +1,6 @@
 #include "page_document.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "design/board_geometry.h"
@@ -71,37 +72,26 @@ std::string FontClass(TextFont font) {
   return "font" + std::to_string(static_cast<int>(font));
 }
 
-const design::TextBox& TextBoxDesign(TextBox box) {
-  switch (box) {
-    case TextBox::PuzzleNumber:
-      return design::PuzzleNumberBox;
-    case TextBox::WrongTouches:
-      return design::MistakeBox;
-    case TextBox::Time:
-      break;
-  }
-  return design::TimeBox;
-}
-
-std::string TextBoxName(TextBox box) {
-  switch (box) {
-    case TextBox::PuzzleNumber:
-      return spoken::PuzzleNumberBoxName();
-    case TextBox::WrongTouches:
-      return spoken::MistakeBoxName();
-    case TextBox::Time:
-      break;
-  }
-  return spoken::TimeBoxName();
-}
-
 // The exported function each button calls (web/page/exports.cpp).
-const char* CallOf(const design::Button& button) {
-  if (button.name == design::SetUpButton.name) return "irotsumi_click_set_up";
-  if (button.name == design::ShowAnswersButton.name) return "irotsumi_click_show_answers";
-  if (button.name == design::StepUpButton.name) return "irotsumi_click_step_up";
-  return "irotsumi_click_step_down";
+struct ButtonCall {
+  const char* button;
+  const char* call;
+};
+constexpr ButtonCall ButtonCalls[] = {
+    {controls::SetUpButton, "irotsumi_click_set_up"},
+    {controls::ShowAnswersButton, "irotsumi_click_show_answers"},
+    {controls::StepUpButton, "irotsumi_click_step_up"},
+    {controls::StepDownButton, "irotsumi_click_step_down"},
+};
+
+constexpr const char* CallOf(const design::Button& button) {
+  for (const ButtonCall& each : ButtonCalls)
+    if (std::string_view(each.button) == button.name) return each.call;
+  return nullptr;
 }
+// A button of the design without its call fails to build here.
+static_assert(std::ranges::all_of(design::Buttons,
+                                  [](const design::Button& button) { return CallOf(button); }));
 
 // A caption with a blank of ideographic spaces, in which a text box
 // stands, as runs: where the face draws it wider than its box, only the
@@ -122,8 +112,6 @@ std::string BlankRuns(std::string_view caption) {
   }
   return runs;
 }
-
-constexpr TextBox TextBoxes[] = {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time};
 
 }  // namespace
 
@@ -162,7 +150,7 @@ std::string PageHtml() {
             std::to_string(cell) + "\"></div><div class=\"swatch\" id=\"" + SwatchId(cell) +
             "\"></div>\n";
   for (int bar = 0; bar < board_geometry::BarCount; ++bar)
-    html += "<div class=\"bar\" id=\"bar" + std::to_string(bar) + "\"></div>";
+    html += "<div class=\"bar\" id=\"" + BarId(bar) + "\"></div>";
   html += "\n</div>\n";
 
   html += "<div id=\"" + std::string(controls::Palette) + "\" role=\"group\" aria-label=\"" +
@@ -172,10 +160,10 @@ std::string PageHtml() {
             std::to_string(slot) + "\"></div>\n";
   html += "</div>\n";
 
-  for (const TextBox box : TextBoxes)
-    html += "<input type=\"text\" class=\"" + FontClass(TextBoxDesign(box).font) + "\" id=\"" +
-            TextBoxId(box) + "\" data-box=\"" + std::to_string(static_cast<int>(box)) +
-            "\" aria-label=\"" + Escaped(TextBoxName(box)) +
+  for (const design::TextBox& box : design::TextBoxes)
+    html += "<input type=\"text\" class=\"" + FontClass(box.font) + "\" id=\"" +
+            TextBoxId(box.shows) + "\" data-box=\"" + std::to_string(static_cast<int>(box.shows)) +
+            "\" aria-label=\"" + Escaped(box.spokenName()) +
             "\" autocomplete=\"off\" spellcheck=\"false\">\n";
   for (const design::Button& button : design::Buttons)
     html += "<button type=\"button\" id=\"" + std::string(button.name) + "\" data-call=\"" +
@@ -228,10 +216,7 @@ std::string PageCss(const std::string& font_file) {
     if (label.background) style += "background:" + CssColour(*label.background) + ";";
     css += Rule(label.shows == design::Shows::StatusText ? StatusId : label.name, style);
   }
-  css += Rule(controls::Picture, "left:" + Px(design::PictureBox.left) +
-                                     ";top:" + Px(design::PictureBox.top) +
-                                     ";width:" + Px(design::PictureSize.width) +
-                                     ";height:" + Px(design::PictureSize.height) + ";");
+  css += Rule(controls::Picture, Place(design::PictureRect));
 
   css += Rule(controls::Board, Place(board_geometry::Area));
   // The board and the palette in their start colours, so that the first
@@ -246,16 +231,15 @@ std::string PageCss(const std::string& font_file) {
   }
   int bar_number = 0;
   for (const board_geometry::Bar& bar : board_geometry::BarsBottomFirst())
-    css += Rule("bar" + std::to_string(bar_number++),
-                Place(bar.rect) + "background:" + CssColour(bar.colour) + ";");
+    css += Rule(BarId(bar_number++), Place(bar.rect) + "background:" + CssColour(bar.colour) + ";");
 
   css += Rule(controls::Palette, Place(palette_geometry::Area));
   for (const PaletteSlot slot : PaletteSlots)
     css += Rule(PaletteBoxId(slot), Place(palette_geometry::BoxRect(slot)) +
                                         "background:" + CssColour(start.PaletteColour[slot]) + ";");
 
-  for (const TextBox box : TextBoxes)
-    css += Rule(TextBoxId(box), Place(TextBoxDesign(box).geometry));
+  for (const design::TextBox& box : design::TextBoxes)
+    css += Rule(TextBoxId(box.shows), Place(box.geometry));
   std::string dark_scheme;
   for (const design::Button& button : design::Buttons) {
     std::string style = Place(button.geometry);

@@ -11,7 +11,6 @@
 #include "design/spoken_texts.h"
 #include "rules/game.h"
 #include "rules/messages.h"
-#include "web/page/cell_name.h"
 #include "web/page/css_colour.h"
 #include "web/page/page_elements.h"
 
@@ -70,33 +69,24 @@ std::string PageFacts() {
   for (const design::Label& label : design::Labels())
     elements.push_back(
         {label.shows == design::Shows::StatusText ? StatusId : label.name, label.geometry, "", ""});
-  elements.push_back({controls::Picture,
-                      {design::PictureBox.left, design::PictureBox.top, design::PictureSize.width,
-                       design::PictureSize.height},
-                      "",
-                      spoken::PictureName()});
+  elements.push_back({controls::Picture, design::PictureRect, "", spoken::PictureName()});
   elements.push_back({controls::Board, board, "", spoken::BoardName()});
   for (CellIndex cell = 0; cell < CellCount; ++cell) {
     elements.push_back({CellId(cell), in_board(board_geometry::CellRect(cell)),
-                        CssColour(start.CellColour[cell]), CellName(start, cell)});
+                        CssColour(start.CellColour[cell]), spoken::CellName(start, cell)});
     elements.push_back({SwatchId(cell), in_board(board_geometry::SwatchRect(cell)),
                         CssColour(start.AnswerColour[cell]), ""});
   }
   int bar = 0;
   for (const board_geometry::Bar& each : board_geometry::BarsBottomFirst())
-    elements.push_back(
-        {"bar" + std::to_string(bar++), in_board(each.rect), CssColour(each.colour), ""});
+    elements.push_back({BarId(bar++), in_board(each.rect), CssColour(each.colour), ""});
   elements.push_back({controls::Palette, palette_geometry::Area, "", spoken::PaletteName()});
   for (const PaletteSlot slot : PaletteSlots)
     elements.push_back({PaletteBoxId(slot), palette_geometry::BoxInWindowRect(slot),
                         CssColour(start.PaletteColour[slot]),
                         spoken::PaletteBoxName(slot, start.PaletteColour[slot])});
-  elements.push_back({TextBoxId(TextBox::PuzzleNumber), design::PuzzleNumberBox.geometry, "",
-                      spoken::PuzzleNumberBoxName()});
-  elements.push_back({TextBoxId(TextBox::WrongTouches), design::MistakeBox.geometry, "",
-                      spoken::MistakeBoxName()});
-  elements.push_back(
-      {TextBoxId(TextBox::Time), design::TimeBox.geometry, "", spoken::TimeBoxName()});
+  for (const design::TextBox& box : design::TextBoxes)
+    elements.push_back({TextBoxId(box.shows), box.geometry, "", box.spokenName()});
   for (const design::Button& button : design::Buttons)
     elements.push_back({button.name, button.geometry, "", button.caption});
 

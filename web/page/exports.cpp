@@ -3,6 +3,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include "design/control_designs.h"
 #include "page_game.h"
 
 namespace {
@@ -45,7 +46,7 @@ EMSCRIPTEN_KEEPALIVE void irotsumi_tick() {
 }
 // `box` as TextBox counts: 0 the puzzle number, 1 the wrong touches, 2 the time.
 EMSCRIPTEN_KEEPALIVE void irotsumi_type(int box, const char* text) {
-  if (box < 0 || box > 2) return;
+  if (box < 0 || static_cast<std::size_t>(box) >= irotsumi::design::TextBoxCount) return;
   TheGame().Type(static_cast<irotsumi::TextBox>(box), text);
 }
 }

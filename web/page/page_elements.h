@@ -16,6 +16,10 @@ inline std::string CellId(CellIndex cell) {
 inline std::string SwatchId(CellIndex cell) {
   return "swatch" + std::to_string(cell);
 }
+// A bar of the board's decoration, counted in board_geometry's order.
+inline std::string BarId(int bar) {
+  return "bar" + std::to_string(bar);
+}
 inline std::string PaletteBoxId(PaletteSlot slot) {
   return "palette" + std::to_string(slot);
 }

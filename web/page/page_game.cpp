@@ -1,7 +1,7 @@
 #include "page_game.h"
 
-#include "cell_name.h"
 #include "css_colour.h"
+#include "design/control_designs.h"
 #include "design/screen_change.h"
 #include "design/spoken_texts.h"
 #include "dom.h"
@@ -11,8 +11,8 @@ namespace irotsumi::page {
 void PageGame::Start() {
   for (CellIndex cell = 0; cell < CellCount; ++cell) ShowCell(cell);
   for (const PaletteSlot slot : PaletteSlots) ShowPaletteBox(slot);
-  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
-    SetValue(TextBoxId(box), TextShown(box) = TextIn(game_.Form(), box));
+  for (const design::TextBox& box : design::TextBoxes)
+    SetValue(TextBoxId(box.shows), show_.TextShown(box.shows));
   Apply(game_.Load());
 }
 
@@ -55,21 +55,22 @@ void PageGame::Tick() {
 // already.
 void PageGame::Type(TextBox box, std::string text) {
   game_.Type(box, std::move(text));
-  TextShown(box) = TextIn(game_.Form(), box);
+  show_.Typed(box);
 }
 
-// Every event's outcome comes on the page here, as in the desktop window:
-// the cells and the selection box it names, the texts the record now
-// holds, a new message, the clock, and what the live region says.
+// Every event's outcome comes on the page here, as in the desktop window,
+// as the show step gives it: the cells and the selection box, the boxes'
+// new texts, a new message, the clock, and what the live region says.
 template <typename Outcome>
 void PageGame::Apply(const Outcome& outcome) {
-  const ScreenChange change = ScreenChangeOf(outcome, game_.Form());
+  const ScreenChange change = show_.ChangeAfter(outcome);
   for (CellIndex cell = 0; cell < CellCount; ++cell)
     if (change.cells[cell]) ShowCell(cell);
   if (change.selection) ShowPaletteBox(SelectionSlot);
-  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
-    ShowText(box);
-  if (outcome.NewMessage) SetText(StatusId, game_.Form().StatusText);
+  for (const design::TextBox& box : design::TextBoxes)
+    if (const auto& text = change.texts[design::IndexOf(box.shows)])
+      SetValue(TextBoxId(box.shows), *text);
+  if (change.status) SetText(StatusId, *change.status);
   if (change.timer) RunClock(*change.timer);
   // The live region reads the text once the page is idle; the names that
   // changed with it are not read out, so nothing has to wait for them.
@@ -85,24 +86,13 @@ void PageGame::ShowCell(CellIndex cell) {
   SetBackground(CellId(cell), CssColour(form.CellColour[cell]));
   SetBackground(SwatchId(cell), CssColour(form.AnswerColour[cell]));
   SetShown(SwatchId(cell), form.AnswerVisible[cell]);
-  SetName(CellId(cell), CellName(form, cell));
+  SetName(CellId(cell), spoken::CellName(form, cell));
 }
 
 void PageGame::ShowPaletteBox(PaletteSlot slot) {
   const ColourValue colour = game_.Form().PaletteColour[slot];
   SetBackground(PaletteBoxId(slot), CssColour(colour));
   SetName(PaletteBoxId(slot), spoken::PaletteBoxName(slot, colour));
-}
-
-// A box is written only when the record's text differs from what it last
-// showed, typed or written, so that the player's caret stays put and a
-// long typed text is not copied to the page each second.
-void PageGame::ShowText(TextBox box) {
-  std::string& shown = TextShown(box);
-  const std::string& record = TextIn(game_.Form(), box);
-  if (shown == record) return;
-  shown = record;
-  SetValue(TextBoxId(box), record);
 }
 
 }  // namespace irotsumi::page

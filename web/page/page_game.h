@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "design/show_step.h"
 #include "rules/game.h"
 
 namespace irotsumi::page {
@@ -34,12 +34,10 @@ class PageGame final : private BeepService {
   void Apply(const Outcome& outcome);
   void ShowCell(CellIndex cell);
   void ShowPaletteBox(PaletteSlot slot);
-  void ShowText(TextBox box);
-  std::string& TextShown(TextBox box) { return textsShown_[static_cast<std::size_t>(box)]; }
 
   Game game_{*this};
-  // The record's text that each box last showed, typed or written.
-  std::array<std::string, 3> textsShown_{};
+  // What the boxes show, and each event's change on screen.
+  ShowStep show_{game_.Form()};
 };
 
 }  // namespace irotsumi::page

@@ -64,10 +64,7 @@ class CellAccessible final : public PaintedBoxAccessible<BoardView> {
   // "3行2列のマス（空き）", the middle region named in its cells, and the
   // answer while the swatches show it.
   QString Name() const override {
-    const auto cell = static_cast<CellIndex>(index_);
-    std::string name = spoken::CellName(cell, view()->CellColourShown(cell));
-    if (view()->AnswerShown(cell)) name += spoken::CellAnswer(view()->AnswerColourShown(cell));
-    return ToQString(name);
+    return ToQString(spoken::CellName(view()->Record(), static_cast<CellIndex>(index_)));
   }
   QRect BoxRect() const override {
     return ToQRect(board_geometry::CellRect(static_cast<CellIndex>(index_)));

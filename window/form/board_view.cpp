@@ -41,7 +41,7 @@ void BoardView::ShowCells(const CellSet& changed) {
   }
 }
 
-std::optional<CellIndex> BoardView::CellAt(QPoint point) const {
+std::optional<CellIndex> BoardView::CellPressedAt(QPoint point) const {
   // The bars lie above the cells' outer pixel ring and fill every gap.
   for (const auto& bar : BarsBottomFirst())
     if (ToQRect(bar.rect).contains(point)) return std::nullopt;
@@ -77,14 +77,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  pressedCell_ = CellAt(PixelAt(event->position()));
+  pressedCell_ = CellPressedAt(PixelAt(event->position()));
 }
 
 void BoardView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
   const std::optional<CellIndex> pressed = std::exchange(pressedCell_, std::nullopt);
   // A click is a press and a release on the same cell.
-  if (pressed && CellAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
+  if (pressed && CellPressedAt(PixelAt(event->position())) == pressed) emit CellClicked(*pressed);
 }
 
 }  // namespace irotsumi

@@ -26,13 +26,13 @@ class BoardView final : public RecordView {
   // Repaints the cells whose look changed.
   void ShowCells(const CellSet& changed);
 
-  // What a cell shows now.
-  ColourValue CellColourShown(CellIndex cell) const { return form_.CellColour[cell]; }
+  // What the board shows: the record, and whether a cell shows its answer.
+  const FormModel& Record() const { return form_; }
   bool AnswerShown(CellIndex cell) const { return form_.AnswerVisible[cell]; }
-  ColourValue AnswerColourShown(CellIndex cell) const { return form_.AnswerColour[cell]; }
 
-  // The cell that a press at `point` (board coordinates) reaches, if any.
-  std::optional<CellIndex> CellAt(QPoint point) const;
+  // The cell that a press at the pixel `point` (board coordinates) reaches,
+  // if any: none on a bar or a shown swatch.
+  std::optional<CellIndex> CellPressedAt(QPoint point) const;
 
   // A click on `cell` as if pressed and released on it, for a click that
   // comes from elsewhere than the pointer (a screen reader's press).

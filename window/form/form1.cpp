@@ -8,6 +8,7 @@
 #include "design/control_designs.h"
 #include "design/control_names.h"
 #include "design/screen_change.h"
+#include "design/show_step.h"
 #include "fixed_frame.h"
 #include "palette_view.h"
 #include "qt_design.h"
@@ -74,23 +75,28 @@ void Form1::BindEvents() {
 
   // Whatever the player types is in its field at once; the box shows it
   // already.
-  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time}) {
-    connect(texts_[static_cast<std::size_t>(box)], &QLineEdit::textEdited, this,
+  for (const design::TextBox& design : design::TextBoxes) {
+    const TextBox box = design.shows;
+    connect(texts_[design::IndexOf(box)], &QLineEdit::textEdited, this,
             [this, box](const QString& typed) {
               game_.Type(box, typed.toStdString());
-              textsShown_[static_cast<std::size_t>(box)] = TextIn(game_.Form(), box);
+              show_.Typed(box);
             });
   }
 }
 
 template <typename Outcome>
 void Form1::Apply(const Outcome& outcome) {
-  const ScreenChange change = ScreenChangeOf(outcome, game_.Form());
+  const ScreenChange change = show_.ChangeAfter(outcome);
   board_->ShowCells(change.cells);
   if (change.selection) palette_->ShowSelection();
-  for (const TextBox box : {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time})
-    ShowText(box);
-  if (outcome.NewMessage) status_->setText(QString::fromStdString(game_.Form().StatusText));
+  for (std::size_t box = 0; box < design::TextBoxCount; ++box) {
+    if (!change.texts[box]) continue;
+    // A box that shows the text already keeps the player's cursor.
+    const QString text = QString::fromStdString(*change.texts[box]);
+    if (texts_[box]->text() != text) texts_[box]->setText(text);
+  }
+  if (change.status) status_->setText(QString::fromStdString(*change.status));
   if (change.timer) {
     if (*change.timer > 0)
       clock_.start(*change.timer);
@@ -98,18 +104,6 @@ void Form1::Apply(const Outcome& outcome) {
       clock_.stop();
   }
   emit Changed(change);
-}
-
-// A box whose text is already the record's is left alone, so the player's
-// cursor and selection survive.
-void Form1::ShowText(TextBox box) {
-  std::string& shown = textsShown_[static_cast<std::size_t>(box)];
-  const std::string& record = TextIn(game_.Form(), box);
-  if (shown == record) return;
-  shown = record;
-  QLineEdit* edit = texts_[static_cast<std::size_t>(box)];
-  const QString text = QString::fromStdString(record);
-  if (edit->text() != text) edit->setText(text);
 }
 
 }  // namespace irotsumi

@@ -4,7 +4,9 @@
 #include <QWidget>
 #include <array>
 
+#include "design/control_designs.h"
 #include "design/screen_change.h"
+#include "design/show_step.h"
 #include "rules/game.h"
 #include "window_fonts.h"
 
@@ -14,9 +16,6 @@ class QPushButton;
 
 namespace irotsumi {
 
-namespace design {
-struct TextBox;
-}
 class BoardView;
 class PaletteView;
 
@@ -42,28 +41,26 @@ class Form1 final : public QWidget {
   void CreateTextBoxes();
   void CreateButtons();
   void CreatePicture();
-  QLineEdit* CreateTextBox(const design::TextBox& design, TextBox shows);
+  QLineEdit* CreateTextBox(const design::TextBox& design);
 
   // Each bound event passes to the game, and its outcome to Apply.
   void BindEvents();
 
-  // Brings on screen what one event's outcome says changed, whatever the
-  // event: the cells and the selection box it names, the texts the record
-  // now holds, a new message and the clock; then tells Changed. Every
-  // event goes through it, the tick too.
+  // Brings on screen what one event's outcome changed, whatever the
+  // event, as the show step gives it: the cells and the selection box, the
+  // boxes' new texts, a new message and the clock; then tells Changed.
+  // Every event goes through it, the tick too.
   template <typename Outcome>
   void Apply(const Outcome& outcome);
-  void ShowText(TextBox box);
 
   Game game_;
+  // What the boxes show, and each event's change on screen.
+  ShowStep show_{game_.Form()};
   const WindowFonts fonts_;
 
   BoardView* board_ = nullptr;
   PaletteView* palette_ = nullptr;
-  std::array<QLineEdit*, 3> texts_{};  // by TextBox: puzzle number, wrong touches, time
-  // The record's text that each box last showed, typed or written: a box
-  // is written again only when the record's text differs.
-  std::array<std::string, 3> textsShown_{};
+  std::array<QLineEdit*, design::TextBoxCount> texts_{};  // by TextBox
   QLabel* status_ = nullptr;
   QPushButton* setUp_ = nullptr;
   QPushButton* showAnswers_ = nullptr;

@@ -45,15 +45,14 @@ void Form1::CreateLabels() {
   }
 }
 
-QLineEdit* Form1::CreateTextBox(const design::TextBox& design, TextBox shows) {
+QLineEdit* Form1::CreateTextBox(const design::TextBox& design) {
   // The text comes after the font: a box given its text first lays it out
   // in the application's default face, which costs a second face loaded.
   auto* box = new QLineEdit(this);
   box->setObjectName(QString::fromLatin1(design.name));
   box->setGeometry(ToQRect(design.geometry));
   box->setFont(fonts_[design.font]);
-  textsShown_[static_cast<std::size_t>(shows)] = TextIn(game_.Form(), shows);
-  box->setText(QString::fromStdString(textsShown_[static_cast<std::size_t>(shows)]));
+  box->setText(QString::fromStdString(show_.TextShown(design.shows)));
   box->setAlignment(Qt::AlignCenter);
   // The box fills its own corners with the standard background, which the
   // label beneath shows there anyway: then a new text repaints the box
@@ -62,24 +61,19 @@ QLineEdit* Form1::CreateTextBox(const design::TextBox& design, TextBox shows) {
   box->setAutoFillBackground(true);
   // The player may type any amount.
   box->setMaxLength(std::numeric_limits<int>::max());
-  texts_[static_cast<std::size_t>(shows)] = box;
+  texts_[design::IndexOf(design.shows)] = box;
   return box;
 }
 
 void Form1::CreateTextBoxes() {
-  QLineEdit* text1 = CreateTextBox(design::PuzzleNumberBox, TextBox::PuzzleNumber);
-  QLineEdit* text2 = CreateTextBox(design::MistakeBox, TextBox::WrongTouches);
-  QLineEdit* text3 = CreateTextBox(design::TimeBox, TextBox::Time);
   // A screen reader names each box and reads it with the caption it stands
   // in (the label's buddy gives both relations, labelled-by and label-for).
   // The captions have no mnemonic, so the labels look and act as before.
-  const auto nameBox = [this](QLineEdit* box, const QString& name, const char* caption) {
-    box->setAccessibleName(name);
-    findChild<QLabel*>(QString::fromLatin1(caption))->setBuddy(box);
-  };
-  nameBox(text1, ToQString(spoken::PuzzleNumberBoxName()), controls::PuzzleNumberCaption);
-  nameBox(text2, ToQString(spoken::MistakeBoxName()), controls::MistakeCaption);
-  nameBox(text3, ToQString(spoken::TimeBoxName()), controls::TimeCaption);
+  for (const design::TextBox& design : design::TextBoxes) {
+    QLineEdit* box = CreateTextBox(design);
+    box->setAccessibleName(ToQString(design.spokenName()));
+    findChild<QLabel*>(QString::fromLatin1(design.caption))->setBuddy(box);
+  }
 }
 
 void Form1::CreateButtons() {
