@@ -137,6 +137,7 @@ std::string PageHtml() {
       "<link rel=\"stylesheet\" href=\"irotsumi.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+      "<link rel=\"apple-touch-icon\" href=\"icon-180.png\">\n"
       "<script src=\"irotsumi.js\" defer></script>\n"
       "</head>\n<body>\n<div id=\"window\">\n";
 
@@ -151,7 +152,10 @@ std::string PageHtml() {
                      : Escaped(label.caption)) +
             "</div>\n";
   }
-  html += "<img id=\"" + std::string(controls::Picture) + "\" src=\"picture.png\" alt=\"" +
+  // The picture as drawn for the screen's density; the box stays its size.
+  html += "<img id=\"" + std::string(controls::Picture) +
+          "\" src=\"picture.png\" srcset=\"picture.png 1x, picture-2x.png 2x, picture-3x.png 3x\" "
+          "alt=\"" +
           Escaped(spoken::PictureName()) + "\">\n";
 
   // The board: cells, their answer swatches above them, the bars on top.
