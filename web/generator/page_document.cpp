@@ -192,8 +192,13 @@ std::string PageHtml() {
 
 std::string PageCss(const std::string& font_file) {
   std::string css =
+      // The window spaces a wrapped label's lines by the face's ascent and
+      // its Windows descent (1802 and 401 of 2048 units); a browser would
+      // take the shallower descent of the face's other table (246) and set
+      // the lines closer.
       "@font-face{font-family:\"IPAPGothic\";src:url(\"" + font_file +
-      "\") format(\"woff2\");font-display:block;}\n"
+      "\") format(\"woff2\");font-display:block;"
+      "ascent-override:87.988%;descent-override:19.580%;line-gap-override:0%;}\n"
       // The standard colours are the browser's, as the window's are the
       // desktop's, dark ones too.
       ":root{color-scheme:light dark;}\n"
