@@ -26,7 +26,7 @@ from collections import Counter
 from PIL import Image
 
 from browser import (SITE, Site, backgrounds, by_id, choose, chromium, click, click_cell, facts,
-                     open_page, screenshot)
+                     open_page, screenshot, stop_processes)
 
 GAME = os.environ.get('IROTSUMI_GAME', '')
 WAIT = 60  # seconds: a busy machine starts the sanitized game slowly
@@ -112,13 +112,7 @@ class Window:
         raise AssertionError(f'the window never showed {what}')
 
     def stop(self):
-        for process in (self.game, self.xvfb):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop_processes([self.game, self.xvfb])
         self.home.cleanup()
 
 
