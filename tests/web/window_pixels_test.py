@@ -7,9 +7,9 @@ cells, at 1× and at 2×, and then show the same board, palette, selection
 box and picture, pixel for pixel. The labels match too, but for what
 neither can decide alone: each front end's standard background (the
 browser's white, the desktop style's grey) and the edges of the glyphs,
-which Chromium and Qt smooth each in their own way; so every label's text
-must stand within a device pixel of the window's, in the window's colour,
-and everything around it must match. At 2× the page shows its picture as
+which Chromium and Qt smooth and embolden each in their own way; so every
+label's text must stand within a CSS pixel and a device pixel more of the
+window's, in the window's colour, and everything around it must match. At 2× the page shows its picture as
 drawn for 2× (and at 3× as drawn for 3×), where the window enlarges its
 one picture. With WINDOW_PIXELS_SCREENSHOTS=FOLDER both screens are kept
 there."""
