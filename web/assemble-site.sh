@@ -18,7 +18,9 @@ trap 'rm -rf "$work"' EXIT
 export ASAN_OPTIONS=detect_leaks=0 QT_QPA_PLATFORM=offscreen
 
 font_file=IPAPGothic.woff2
-icon_sizes=(192 512)
+# The icons, each drawn at its own size: a launcher's 48 px at 1×, 1.5×,
+# 2×, 3× and 4×, a home screen's 60 px at 3× (180), and 512 for a splash.
+icon_sizes=(48 72 96 144 180 192 512)
 "$write_page" "$site" "$font_file" icon "${icon_sizes[@]}"
 
 "$write_icons" "$work/icons" icon "${icon_sizes[@]}"
@@ -27,8 +29,12 @@ for size in "${icon_sizes[@]}"; do
   cp "$work/icons/${size}x${size}/apps/icon.png" "$site/icon-$size.png"
 done
 
-"$write_picture" "$work/picture.ppm"
-/usr/bin/python3 "$here/ppm_to_png.py" "$work/picture.ppm" "$site/picture.png"
+# The picture drawn for each density the page's srcset names: the browser
+# takes the one for its devicePixelRatio.
+"$write_picture" "$site/picture.png"
+for scale in 2 3; do
+  "$write_picture" --scale "$scale" "$site/picture-${scale}x.png"
+done
 
 # The game's face, cut down to what the page shows; typed text may fall
 # back to the browser's fonts. Its licence goes beside it.

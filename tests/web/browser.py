@@ -147,5 +147,16 @@ def hex_colour(pixel):
     return '#' + ''.join(f'{channel:02x}' for channel in pixel)
 
 
+def stop_processes(processes, wait=10):
+    """Ends each process in turn, killing one that does not end in time."""
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(wait)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def console_errors(driver):
     return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']

@@ -15,7 +15,7 @@ import unittest
 
 from PIL import Image, ImageChops
 
-from browser import Site, facts, hex_colour
+from browser import Site, facts, hex_colour, stop_processes
 
 WAIT = 60  # seconds: a busy machine starts Firefox slowly
 SCREEN = (1024, 768)  # larger than the window, so the page shows at scale 1
@@ -65,13 +65,7 @@ class XSession:
                        check=True, timeout=WAIT)
 
     def stop(self):
-        for process in reversed(self.processes + [self.xvfb]):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop_processes(reversed(self.processes + [self.xvfb]))
 
 
 def centre(element_id):

@@ -125,6 +125,7 @@ std::string PageHtml() {
       "<link rel=\"stylesheet\" href=\"irotsumi.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
+      "<link rel=\"apple-touch-icon\" href=\"icon-180.png\">\n"
       "<script src=\"irotsumi.js\" defer></script>\n"
       "</head>\n<body>\n<div id=\"window\">\n";
 
@@ -139,7 +140,10 @@ std::string PageHtml() {
                      : Escaped(label.caption)) +
             "</div>\n";
   }
-  html += "<img id=\"" + std::string(controls::Picture) + "\" src=\"picture.png\" alt=\"" +
+  // The picture as drawn for the screen's density; the box stays its size.
+  html += "<img id=\"" + std::string(controls::Picture) +
+          "\" src=\"picture.png\" srcset=\"picture.png 1x, picture-2x.png 2x, picture-3x.png 3x\" "
+          "alt=\"" +
           Escaped(spoken::PictureName()) + "\">\n";
 
   // The board: cells, their answer swatches above them, the bars on top.
@@ -176,8 +180,13 @@ std::string PageHtml() {
 
 std::string PageCss(const std::string& font_file) {
   std::string css =
+      // The window spaces a wrapped label's lines by the face's ascent and
+      // its Windows descent (1802 and 401 of 2048 units); a browser would
+      // take the shallower descent of the face's other table (246) and set
+      // the lines closer.
       "@font-face{font-family:\"IPAPGothic\";src:url(\"" + font_file +
-      "\") format(\"woff2\");font-display:block;}\n"
+      "\") format(\"woff2\");font-display:block;"
+      "ascent-override:87.988%;descent-override:19.580%;line-gap-override:0%;}\n"
       // The standard colours are the browser's, as the window's are the
       // desktop's, dark ones too.
       ":root{color-scheme:light dark;}\n"

@@ -41,17 +41,27 @@ Rgb Shade(const Rgb& colour, double factor) {
   return Mix({0, 0, 0}, colour, factor);
 }
 
-Rgb Background(int x, int y) {
-  if (y < TableTop) {
+// The picture at one pixel per unit, where it was first drawn, or finer:
+// a device pixel is `scale` times smaller than a unit, and the picture is
+// drawn anew at that density rather than enlarged.
+//
+// The shading follows the middle of each device pixel, so gradients run
+// smooth at every density and the plain picture's pixels stand exactly
+// where they always did; the wood's grain keeps its lines one unit wide.
+Rgb Background(int x, int y, int scale) {
+  const auto middle = [scale](int device) { return (device + 0.5) / scale - 0.5; };
+  const double across = middle(x), down = middle(y);
+  if (y < TableTop * scale) {
     // A warm wall, lighter towards a window at the top left.
-    const double light =
-        1 - 0.25 * (y / static_cast<double>(TableTop)) - 0.12 * (x / static_cast<double>(Width));
+    const double light = 1 - 0.25 * (down / static_cast<double>(TableTop)) -
+                         0.12 * (across / static_cast<double>(Width));
     return Shade({236, 226, 200}, light);
   }
   // A wooden table with a few grain lines.
-  const double depth = (y - TableTop) / static_cast<double>(Height - TableTop);
+  const double depth = (down - TableTop) / static_cast<double>(Height - TableTop);
   Rgb wood = Shade({164, 112, 66}, 1.05 - 0.35 * depth);
-  if ((y * 7 + (x / 11) * 3) % 9 == 0) wood = Shade(wood, 0.88);
+  const int row = y / scale, column = x / scale;
+  if ((row * 7 + (column / 11) * 3) % 9 == 0) wood = Shade(wood, 0.88);
   return wood;
 }
 
@@ -59,22 +69,26 @@ Rgb Background(int x, int y) {
 // ever held.
 class Canvas {
  public:
-  Canvas() : image_(Width, Height, QImage::Format_RGB32) {
-    for (int y = 0; y < Height; ++y)
-      for (int x = 0; x < Width; ++x) Set(x, y, Background(x, y));
+  explicit Canvas(int scale)
+      : scale_(scale), image_(Width * scale, Height * scale, QImage::Format_RGB32) {
+    for (int y = 0; y < image_.height(); ++y)
+      for (int x = 0; x < image_.width(); ++x) Set(x, y, Background(x, y, scale_));
   }
 
-  // A square tile with a bevel, lit from the top left.
+  // A square tile with a bevel two units wide, lit from the top left; its
+  // place and size in units.
   void Tile(int left, int top, int size, const Rgb& colour) {
+    left *= scale_, top *= scale_, size *= scale_;
+    const int bevel = 2 * scale_;
     for (int y = top; y < top + size; ++y) {
       for (int x = left; x < left + size; ++x) {
         const int edgeTop = y - top, edgeLeft = x - left;
         const int edgeBottom = top + size - 1 - y, edgeRight = left + size - 1 - x;
         const int nearLit = std::min(edgeTop, edgeLeft);
         const int nearDark = std::min(edgeBottom, edgeRight);
-        if (nearLit < 2 && nearLit <= nearDark)
+        if (nearLit < bevel && nearLit <= nearDark)
           Set(x, y, Shade(colour, 1.35));
-        else if (nearDark < 2)
+        else if (nearDark < bevel)
           Set(x, y, Shade(colour, 0.6));
         else
           Set(x, y, colour);
@@ -82,9 +96,10 @@ class Canvas {
     }
   }
 
+  // In units, as the tiles.
   void Shadow(int left, int right, int top, int bottom) {
-    for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) Set(x, y, Shade(Get(x, y), 0.7));
+    for (int y = top * scale_; y < bottom * scale_; ++y)
+      for (int x = left * scale_; x < right * scale_; ++x) Set(x, y, Shade(Get(x, y), 0.7));
   }
 
   QImage Image() const { return image_; }
@@ -98,6 +113,7 @@ class Canvas {
     image_.setPixel(x, y, qRgb(colour[0], colour[1], colour[2]));
   }
 
+  int scale_;
   QImage image_;
 };
 
@@ -150,8 +166,8 @@ static_assert(std::ranges::all_of(Tiles,
 
 }  // namespace
 
-QImage DrawPromoPicture() {
-  Canvas canvas;
+QImage DrawPromoPicture(int scale) {
+  Canvas canvas(scale);
   canvas.Shadow(TableShadow.left, TableShadow.right, TableShadow.top, TableShadow.bottom);
   for (const PlacedTile& tile : Tiles) canvas.Tile(tile.left, tile.top, tile.size, tile.colour);
   return canvas.Image();

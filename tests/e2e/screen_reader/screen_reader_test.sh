@@ -13,7 +13,7 @@
 # On a busy machine Orca may answer late, so each step waits for what it
 # caused: a key for Orca's answer, which a late announcement of an earlier
 # step never stands for, and a click for the announcement of every click
-# that Orca made (Orca 43 may click an item three times, see the README).
+# that Orca made (Orca 43 may click an item three times, see docs/screen-readers.md).
 # A key that Orca answers late reaches the game too; the flat review is
 # done with the focus in an emptied text box, where a keypad key finds
 # nothing to move (a moved cursor would end Orca's flat review).
