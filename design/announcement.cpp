@@ -1,9 +1,30 @@
 #include "announcement.h"
 
+#include <cstddef>
+#include <string_view>
+
 #include "spoken_texts.h"
 
 namespace irotsumi {
 namespace {
+
+// What the player typed, as far as a listener can follow it: the first
+// QuotedCharacters characters (code points, so that no UTF-8 sequence is
+// cut), and "…" for the rest. A 100 kB paste would otherwise be read out
+// whole.
+constexpr std::size_t QuotedCharacters = 40;
+
+std::string Quoted(std::string_view typed) {
+  const auto starts_character = [](char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+  };
+  std::size_t characters = 0;
+  for (std::size_t at = 0; at < typed.size(); ++at) {
+    if (starts_character(typed[at]) && characters++ == QuotedCharacters)
+      return std::string(typed.substr(0, at)) + "…";
+  }
+  return std::string(typed);
+}
 
 // The outcome, then the new message as a sentence of its own.
 std::string WithMessage(std::string said, const EventOutcome& outcome, const FormModel& form) {
@@ -16,8 +37,9 @@ std::string WithMessage(std::string said, const EventOutcome& outcome, const For
 }  // namespace
 
 std::string Announcement(const SetUpOutcome& outcome, const FormModel& form) {
-  const std::string said = outcome.Puzzle ? spoken::PuzzleSetUp(*outcome.Puzzle)
-                                          : spoken::NoPuzzleSetUp(outcome.TextThatNamedNone);
+  const std::string said = outcome.Puzzle
+                               ? spoken::PuzzleSetUp(*outcome.Puzzle)
+                               : spoken::NoPuzzleSetUp(Quoted(outcome.TextThatNamedNone));
   return WithMessage(said, outcome, form);
 }
 

@@ -49,8 +49,4 @@ cp /usr/share/doc/fonts-ipafont-gothic/copyright "$site/IPAPGothic-LICENSE.txt"
 cp "$wasm/web/irotsumi.js" "$wasm/web/irotsumi.wasm" "$site/"
 
 # The service worker keeps every file of the site, and the page's address.
-files=$(cd "$site" && ls | LC_ALL=C sort)
-list=$(printf '"./"'; for file in $files; do printf ',"%s"' "$file"; done)
-version=$(cd "$site" && cat $files | sha256sum | cut -c1-16)
-sed -e "s|__FILES__|[$list]|" -e "s|__VERSION__|$version|" \
-  "$here/page/service_worker.js" >"$site/sw.js"
+"$here/write-service-worker.sh" "$here/page/service_worker.js" "$site"

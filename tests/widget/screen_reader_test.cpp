@@ -162,6 +162,20 @@ TEST_F(ScreenReaderTest, AUnknownPuzzleNumberIsSaidWithTheBoardLeftAsItWas) {
                                 "ます。お手つきは１０回までです。")));
 }
 
+// A long paste is quoted to its first 40 characters; the box keeps it all.
+TEST_F(ScreenReaderTest, ALongPasteIsSaidToItsFirstFortyCharacters) {
+  auto* text1 = Find<QLineEdit>(controls::PuzzleNumberBox);
+  const QString pasted = QStringLiteral("１２３４５６７８９０").repeated(5);
+  ClickAt(text1->geometry().center());
+  text1->selectAll();
+  text1->insert(pasted);
+  SetUpPuzzle();
+  EXPECT_EQ(Heard(), Said(QStringLiteral("「") + pasted.left(40) +
+                          QStringLiteral("…」の問題はありません。盤面はそのままで、時間を計り始め"
+                                         "ます。お手つきは１０回までです。")));
+  EXPECT_EQ(text1->text(), pasted);
+}
+
 TEST_F(ScreenReaderTest, TheStatusMessagesAreAnnouncedWithTheClickThatBringsThem) {
   SetUpPuzzle();
   ChoosePaletteColour(AnswerSlotOfCell0);

@@ -10,6 +10,7 @@
 #include "design/program_title.h"
 #include "design/spoken_texts.h"
 #include "design/text_fonts.h"
+#include "forced_colours.h"
 #include "model/board.h"
 #include "model/form_model.h"
 #include "model/palette.h"
@@ -113,12 +114,27 @@ std::string BlankRuns(std::string_view caption) {
   return runs;
 }
 
+// What a search shows of the page: the window's own introduction.
+std::string Description() {
+  for (const design::Label& label : design::Labels())
+    if (label.name == std::string_view(controls::IntroLabel)) return label.caption;
+  return design::WindowCaption;
+}
+
+// The game's title is the page's heading; every other label a box.
+std::string LabelTag(const design::Label& label) {
+  return label.name == std::string_view(controls::TitleLabel) ? "h1" : "div";
+}
+
 }  // namespace
 
 std::string PageHtml() {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+      "<meta name=\"description\" content=\"" +
+      Escaped(Description()) +
+      "\">\n"
       "<title>" +
       Escaped(design::WindowCaption) +
       "</title>\n"
@@ -127,18 +143,19 @@ std::string PageHtml() {
       "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
       "<link rel=\"apple-touch-icon\" href=\"icon-180.png\">\n"
       "<script src=\"irotsumi.js\" defer></script>\n"
-      "</head>\n<body>\n<div id=\"window\">\n";
+      "</head>\n<body>\n<main>\n<div id=\"window\">\n";
 
   // Bottom first: the labels lie beneath everything else.
   for (const design::Label& label : design::Labels()) {
     const bool status = label.shows == design::Shows::StatusText;
     const bool blank = label.kind == design::Caption::WithBlank;
-    html += "<div class=\"label " + FontClass(label.font) + (blank ? " with-blank" : "") +
-            "\" id=\"" + (status ? std::string(StatusId) : std::string(label.name)) + "\">" +
+    html += "<" + LabelTag(label) + " class=\"label " + FontClass(label.font) +
+            (blank ? " with-blank" : "") + "\" id=\"" +
+            (status ? std::string(StatusId) : std::string(label.name)) + "\">" +
             (status  ? ""
              : blank ? BlankRuns(label.caption)
                      : Escaped(label.caption)) +
-            "</div>\n";
+            "</" + LabelTag(label) + ">\n";
   }
   // The picture as drawn for the screen's density; the box stays its size.
   html += "<img id=\"" + std::string(controls::Picture) +
@@ -174,7 +191,7 @@ std::string PageHtml() {
             CallOf(button) + "\">" + Escaped(button.caption) + "</button>\n";
 
   html += "</div>\n<div id=\"" + std::string(LiveRegionId) +
-          "\" aria-live=\"polite\"></div>\n</body>\n</html>\n";
+          "\" aria-live=\"polite\"></div>\n</main>\n</body>\n</html>\n";
   return html;
 }
 
@@ -261,7 +278,7 @@ std::string PageCss(const std::string& font_file) {
     css += Rule(button.name, style);
   }
   if (!dark_scheme.empty()) css += "@media (prefers-color-scheme:dark){" + dark_scheme + "}\n";
-  return css;
+  return css + ForcedColoursCss();
 }
 
 std::string ShownText() {
