@@ -13,6 +13,7 @@
 #include "model/form_model.h"
 #include "model/palette.h"
 #include "rules/messages.h"
+#include "touch_layout_css.h"
 #include "web/page/css_colour.h"
 #include "web/page/page_elements.h"
 
@@ -130,7 +131,8 @@ constexpr TextBox TextBoxes[] = {TextBox::PuzzleNumber, TextBox::WrongTouches, T
 std::string PageHtml() {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1,"
+      "interactive-widget=resizes-visual\">\n"
       "<title>" +
       Escaped(design::WindowCaption) +
       "</title>\n"
@@ -176,6 +178,8 @@ std::string PageHtml() {
     html += "<input type=\"text\" class=\"" + FontClass(TextBoxDesign(box).font) + "\" id=\"" +
             TextBoxId(box) + "\" data-box=\"" + std::to_string(static_cast<int>(box)) +
             "\" aria-label=\"" + Escaped(TextBoxName(box)) +
+            // A number's on-screen keyboard; the box takes any text still.
+            (box == TextBox::PuzzleNumber ? "\" inputmode=\"decimal" : "") +
             "\" autocomplete=\"off\" spellcheck=\"false\">\n";
   for (const design::Button& button : design::Buttons)
     html += "<button type=\"button\" id=\"" + std::string(button.name) + "\" data-call=\"" +
@@ -268,7 +272,7 @@ std::string PageCss(const std::string& font_file) {
     css += Rule(button.name, style);
   }
   if (!dark_scheme.empty()) css += "@media (prefers-color-scheme:dark){" + dark_scheme + "}\n";
-  return css;
+  return css + TouchLayoutCss();
 }
 
 std::string ShownText() {
