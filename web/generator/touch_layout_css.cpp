@@ -1,5 +1,6 @@
 #include "touch_layout_css.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
@@ -111,15 +112,23 @@ std::string OrientationRules(Orientation orientation) {
   css += Rule(design::SetUpButton.name, UnitPlace(layout.setUp));
   css += Rule(design::ShowAnswersButton.name, UnitPlace(layout.showAnswers));
   // Beneath the first screen, the other labels one under another at their
-  // text's height, then the picture.
+  // text's height, each as wide as in the window where it can be, in the
+  // middle; then the picture.
   std::string lower;
-  for (const design::Label& label : design::Labels())
-    if (!InFirstScreen(layout, label.name))
-      lower += std::string(lower.empty() ? "" : ",") + "#" + LabelId(label);
-  css += lower + "{position:relative;left:auto;top:auto;height:auto;margin:0 0 " +
-         Units(touch_layout::Gap()) + " " + Units(layout.lowerLeft) +
-         ";width:" + Units(layout.lowerWidth) + ";}\n";
-  css += Rule(controls::Picture, "margin-left:" + Units(layout.lowerLeft) + ";");
+  for (const design::Label& label : design::Labels()) {
+    if (InFirstScreen(layout, label.name)) continue;
+    lower += std::string(lower.empty() ? "" : ",") + "#" + LabelId(label);
+    const int width = std::min(label.geometry.width, layout.lowerWidth);
+    css += Rule(LabelId(label),
+                "margin-left:" + Units(layout.lowerLeft + (layout.lowerWidth - width) / 2) +
+                    ";width:" + Units(width) + ";");
+  }
+  css += lower + "{position:relative;left:auto;top:auto;height:auto;margin-bottom:" +
+         Units(touch_layout::Gap()) + ";}\n";
+  css +=
+      Rule(controls::Picture,
+           "margin-left:" +
+               Units(layout.lowerLeft + (layout.lowerWidth - design::PictureSize.width) / 2) + ";");
   const std::string name =
       orientation == Orientation::Portrait ? "(orientation: portrait)" : "(orientation: landscape)";
   return "@media " + name + "{\n" + css + "}\n";
