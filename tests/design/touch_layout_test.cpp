@@ -144,8 +144,9 @@ TEST(TouchLayout, FirstScreenHoldsEveryControlWithNothingOverAnother) {
     EXPECT_TRUE(layout.palette.Contains(layout.paletteBoxes[BoxOfSlot(SelectionSlot)]));
     for (const PaletteSlot slot : PaletteSlots)
       EXPECT_TRUE(layout.palette.Contains(layout.paletteBoxes[BoxOfSlot(slot)])) << slot;
+    // The labels beneath stand in the middle of the screen's width.
     EXPECT_GE(layout.lowerLeft, 0);
-    EXPECT_LE(layout.lowerLeft + layout.lowerWidth, layout.firstScreen.width);
+    EXPECT_EQ(2 * layout.lowerLeft + layout.lowerWidth, layout.firstScreen.width);
   }
 }
 

@@ -38,6 +38,10 @@ std::string Units(int units) {
   return "calc(var(--u) * " + std::to_string(units) + ")";
 }
 
+std::string Px(int pixels) {
+  return std::to_string(pixels) + "px";
+}
+
 std::string UnitPlace(const design::Rect& rect) {
   return "left:" + Units(rect.left) + ";top:" + Units(rect.top) + ";width:" + Units(rect.width) +
          ";height:" + Units(rect.height) + ";";
@@ -63,8 +67,8 @@ std::string Rule(const std::string& id, const std::string& declarations) {
   return "#" + id + "{" + declarations + "}\n";
 }
 
-// A text box's or a button's text: the layout's size, and never smaller
-// than a phone lets a box's text be before it zooms in on it.
+// A text box's text: the layout's size, and never smaller than a phone
+// lets a box's text be before it zooms in on it.
 std::string TouchFontSize(int units) {
   return "font-size:max(" + std::to_string(touch_layout::SmallestText) + "px," + Units(units) +
          ");";
@@ -113,22 +117,24 @@ std::string OrientationRules(Orientation orientation) {
   css += Rule(design::ShowAnswersButton.name, UnitPlace(layout.showAnswers));
   // Beneath the first screen, the other labels one under another at their
   // text's height, each as wide as in the window where it can be, in the
-  // middle; then the picture.
+  // middle of the screen, which is the middle of the room the layout
+  // leaves them; then the picture. They may scroll.
   std::string lower;
   for (const design::Label& label : design::Labels()) {
     if (InFirstScreen(layout, label.name)) continue;
     lower += std::string(lower.empty() ? "" : ",") + "#" + LabelId(label);
     const int width = std::min(label.geometry.width, layout.lowerWidth);
-    css += Rule(LabelId(label),
-                "margin-left:" + Units(layout.lowerLeft + (layout.lowerWidth - width) / 2) +
-                    ";width:" + Units(width) + ";");
+    // Their text never smaller than in the window, nor their width where
+    // the first screen leaves room, so that they grow with the browser's
+    // zoom once the first screen has filled the screen.
+    const int size = fonts::FontOf(label.font).pixelSize;
+    css += Rule(LabelId(label), "margin-left:auto;margin-right:auto;width:min(" +
+                                    Units(layout.lowerWidth) + ",max(" + Px(width) + "," +
+                                    Units(width) + "));font-size:max(" + Px(size) + "," +
+                                    Units(size) + ");");
   }
   css += lower + "{position:relative;left:auto;top:auto;height:auto;margin-bottom:" +
          Units(touch_layout::Gap()) + ";}\n";
-  css +=
-      Rule(controls::Picture,
-           "margin-left:" +
-               Units(layout.lowerLeft + (layout.lowerWidth - design::PictureSize.width) / 2) + ";");
   const std::string name =
       orientation == Orientation::Portrait ? "(orientation: portrait)" : "(orientation: landscape)";
   return "@media " + name + "{\n" + css + "}\n";
@@ -162,11 +168,12 @@ std::string TouchLayoutCss() {
                                                           : TextBox::Time;
     css += Rule(TextBoxId(which), TouchFontSize(size));
   }
-  css += "button{" + TouchFontSize(touch_layout::SmallestText) + "}\n";
+  // A button's caption scales with its button.
+  css += "button{font-size:" + Units(touch_layout::SmallestText) + ";}\n";
   css += Rule(controls::Picture, "position:relative;display:block;left:auto;top:auto;width:" +
                                      Units(design::PictureSize.width) +
                                      ";height:" + Units(design::PictureSize.height) +
-                                     ";margin-bottom:" + Units(touch_layout::Margin()) + ";");
+                                     ";margin:0 auto " + Units(touch_layout::Margin()) + ";");
   css += OrientationRules(Orientation::Portrait) + OrientationRules(Orientation::Landscape);
   return css + "}\n";
 }
