@@ -86,12 +86,15 @@ std::string LabelId(const design::Label& label) {
 }
 
 // The rules of one orientation: the unit, the first screen's places, the
-// width of what follows it.
+// width of what follows it. The unit fills the screen's width or its height
+// with the browser's bars shown (svh), so that the game neither leaves the
+// first screen nor moves when they hide, nor when an on-screen keyboard
+// covers part of the page.
 std::string OrientationRules(Orientation orientation) {
   const Layout layout = touch_layout::LayoutFor(orientation);
   const design::Size screen = layout.firstScreen;
   std::string css = "#window{--u:min(calc(100cqw / " + std::to_string(screen.width) +
-                    "),calc(100dvh / " + std::to_string(screen.height) +
+                    "),calc(100svh / " + std::to_string(screen.height) +
                     "));width:" + Units(screen.width) + ";padding-top:" + Units(screen.height) +
                     ";}\n";
   css += Rule(controls::Board, UnitPlace(layout.board));
