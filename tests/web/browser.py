@@ -160,3 +160,20 @@ def stop_processes(processes, wait=10):
 
 def console_errors(driver):
     return [entry['message'] for entry in driver.get_log('browser') if entry['level'] == 'SEVERE']
+
+
+def tap(driver, x, y):
+    """A finger's tap at a point of the viewport, in CSS pixels."""
+    for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+        driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+
+
+def rectangles(driver, element_ids):
+    """The elements' boxes in the viewport, [left, top, width, height] in CSS
+    pixels, read at one moment."""
+    return driver.execute_script(
+        'const boxes = {};'
+        'for (const id of arguments[0]) {'
+        '  const box = document.getElementById(id).getBoundingClientRect();'
+        '  boxes[id] = [box.left, box.top, box.width, box.height]; }'
+        'return boxes;', element_ids)

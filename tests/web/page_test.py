@@ -158,24 +158,32 @@ class FirstFrame(unittest.TestCase):
                 self.assertEqual(relative_luminance(css_hex(page)) < 0.5, scheme == 'dark')
                 self.assertGreaterEqual(contrast(css_hex(caption), css_hex(face)), 4.5)
 
-    def test_the_whole_window_inside_a_phone_s_screen(self):
+    def test_the_game_inside_a_phone_s_screen(self):
+        """On a phone the page lays the controls out for a finger, unscaled:
+        the board and every control the game is played with inside the
+        phone's screen."""
         site = Site()
         self.addCleanup(site.stop)
-        width, height = facts()['window']
+        played_with = ['Board', 'status', 'puzzle-number', 'wrong-touches', 'time',
+                       *BUTTONS.values(), *(f'palette{slot}' for slot in (0, 1, 2, 3, 4, 5, 6, 9))]
         for phone_width, phone_height in ((360, 640), (640, 360)):
             with self.subTest(phone=(phone_width, phone_height)):
                 driver = chromium(phone_width, phone_height, 2, touch=True)
                 self.addCleanup(driver.quit)
                 open_page(driver, site.url)
-                left, top, right, bottom = driver.execute_script(
-                    'const box = document.getElementById("window").getBoundingClientRect();'
-                    'return [box.left, box.top, box.right, box.bottom];')
-                scale = min(phone_width / width, phone_height / height)
-                self.assertEqual((left, top), (0, 0))
-                self.assertAlmostEqual(right, width * scale, delta=0.5)
-                self.assertAlmostEqual(bottom, height * scale, delta=0.5)
-                self.assertLessEqual(right, phone_width)
-                self.assertLessEqual(bottom, phone_height)
+                boxes, transform = driver.execute_script(
+                    'const boxes = {};'
+                    'for (const id of arguments[0]) {'
+                    '  const box = document.getElementById(id).getBoundingClientRect();'
+                    '  boxes[id] = [box.left, box.top, box.right, box.bottom]; }'
+                    'const window = document.getElementById("window");'
+                    'return [boxes, getComputedStyle(window).transform];',
+                    played_with)
+                self.assertEqual(transform, 'none')
+                for element_id, (left, top, right, bottom) in boxes.items():
+                    self.assertGreaterEqual(min(left, top), 0, element_id)
+                    self.assertLessEqual(right, phone_width, element_id)
+                    self.assertLessEqual(bottom, phone_height, element_id)
                 driver.quit()
 
 

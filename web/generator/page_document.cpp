@@ -15,6 +15,7 @@
 #include "model/form_model.h"
 #include "model/palette.h"
 #include "rules/messages.h"
+#include "touch_layout_css.h"
 #include "web/page/css_colour.h"
 #include "web/page/page_elements.h"
 
@@ -131,7 +132,8 @@ std::string LabelTag(const design::Label& label) {
 std::string PageHtml() {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
-      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+      "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1,"
+      "interactive-widget=resizes-visual\">\n"
       "<meta name=\"description\" content=\"" +
       Escaped(Description()) +
       "\">\n"
@@ -185,6 +187,8 @@ std::string PageHtml() {
     html += "<input type=\"text\" class=\"" + FontClass(box.font) + "\" id=\"" +
             TextBoxId(box.shows) + "\" data-box=\"" + std::to_string(static_cast<int>(box.shows)) +
             "\" aria-label=\"" + Escaped(box.spokenName()) +
+            // A number's on-screen keyboard; the box takes any text still.
+            (box.shows == TextBox::PuzzleNumber ? "\" inputmode=\"decimal" : "") +
             "\" autocomplete=\"off\" spellcheck=\"false\">\n";
   for (const design::Button& button : design::Buttons)
     html += "<button type=\"button\" id=\"" + std::string(button.name) + "\" data-call=\"" +
@@ -278,7 +282,7 @@ std::string PageCss(const std::string& font_file) {
     css += Rule(button.name, style);
   }
   if (!dark_scheme.empty()) css += "@media (prefers-color-scheme:dark){" + dark_scheme + "}\n";
-  return css + ForcedColoursCss();
+  return css + TouchLayoutCss() + ForcedColoursCss();
 }
 
 std::string ShownText() {

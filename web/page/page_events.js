@@ -1,6 +1,7 @@
 // The page's event listeners: each passes its event to the game's module,
-// which does the rest. Also what only a page needs: the scale on a small
-// screen, the sound after the first touch, and the offline copy.
+// which does the rest. Also what only a page needs: the sound after the
+// first touch, and the offline copy. A small screen or a finger gets a
+// layout of its own from the page's style, with no script.
 
 // The controls name what they call: data-call on the buttons, data-cell,
 // data-slot and data-box (the text boxes, in TextBox order) elsewhere.
@@ -43,16 +44,6 @@ function irotsumiWakeAudio() {
 }
 for (const kind of ['pointerdown', 'keydown'])
   addEventListener(kind, irotsumiWakeAudio, {capture: true});
-
-// On a screen narrower or shorter than the window, the whole window shows
-// at once, scaled as one piece, so every tap lands where it does at full size.
-function irotsumiFit() {
-  const window = document.getElementById('window');
-  const scale = Math.min(1, innerWidth / window.offsetWidth, innerHeight / window.offsetHeight);
-  window.style.transform = scale < 1 ? `scale(${scale})` : '';
-}
-addEventListener('resize', irotsumiFit);
-irotsumiFit();
 
 if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 
