@@ -28,6 +28,13 @@ using touch_layout::Layout;
 using touch_layout::LayoutFor;
 using touch_layout::Orientation;
 
+// Whether `inner` lies wholly inside `outer`.
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top &&
+         inner.left + inner.width <= outer.left + outer.width &&
+         inner.top + inner.height <= outer.top + outer.height;
+}
+
 constexpr Orientation Orientations[] = {Orientation::Portrait, Orientation::Landscape};
 
 std::string NameOf(Orientation orientation) {
@@ -127,8 +134,8 @@ TEST(TouchLayout, FirstScreenHoldsEveryControlWithNothingOverAnother) {
     const std::vector<std::pair<std::string, Rect>> captions_with_boxes = {
         {"number caption", layout.puzzleNumberCaption},
         {"wrong touches caption", layout.mistakeCaption}};
-    for (const auto& [name, rect] : shown) EXPECT_TRUE(screen.Contains(rect)) << name;
-    for (const auto& [name, rect] : captions_with_boxes) EXPECT_TRUE(screen.Contains(rect)) << name;
+    for (const auto& [name, rect] : shown) EXPECT_TRUE(Holds(screen, rect)) << name;
+    for (const auto& [name, rect] : captions_with_boxes) EXPECT_TRUE(Holds(screen, rect)) << name;
     for (std::size_t a = 0; a < shown.size(); ++a)
       for (std::size_t b = a + 1; b < shown.size(); ++b)
         EXPECT_FALSE(Overlap(shown[a].second, shown[b].second))
@@ -141,9 +148,9 @@ TEST(TouchLayout, FirstScreenHoldsEveryControlWithNothingOverAnother) {
           EXPECT_FALSE(Overlap(rect, other)) << caption << " and " << name;
         }
       }
-    EXPECT_TRUE(layout.palette.Contains(layout.paletteBoxes[BoxOfSlot(SelectionSlot)]));
+    EXPECT_TRUE(Holds(layout.palette, layout.paletteBoxes[BoxOfSlot(SelectionSlot)]));
     for (const PaletteSlot slot : PaletteSlots)
-      EXPECT_TRUE(layout.palette.Contains(layout.paletteBoxes[BoxOfSlot(slot)])) << slot;
+      EXPECT_TRUE(Holds(layout.palette, layout.paletteBoxes[BoxOfSlot(slot)])) << slot;
     // The labels beneath stand in the middle of the screen's width.
     EXPECT_GE(layout.lowerLeft, 0);
     EXPECT_EQ(2 * layout.lowerLeft + layout.lowerWidth, layout.firstScreen.width);
