@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The page played with a real screen reader, Orca, in Chromium, as a blind
-# player plays it in browse mode: the puzzle set up with Return on its
+# The page played with a real screen reader, Orca, in Chromium or Firefox
+# ESR, as a blind player plays it in browse mode: the puzzle set up with Return on its
 # button, a colour chosen with Return on its palette box, the colour placed
 # with Return on a cell, and another colour chosen and placed with Orca's
 # click (keypad slash). Each outcome must be heard from the page's live
@@ -15,11 +15,13 @@
 # what it caused: a key for Orca's answer, an activation for the page's
 # announcement, never for a fixed time.
 #
-# Usage: orca_chromium_test.sh SITE_DIR
+# Usage: orca_page_test.sh chromium|firefox-esr SITE_DIR
 # With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
 set -uo pipefail
 
-for tool in orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings chromium \
+BROWSER=${1:?usage: orca_page_test.sh chromium|firefox-esr SITE_DIR}
+[[ $BROWSER == --in-session ]] && BROWSER=$(cat "$2/bin/browser")
+for tool in orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings "$BROWSER" \
   xdotool Xvfb; do
   if ! command -v "$tool" >/dev/null; then
     echo "SKIP: $tool is not installed; tools/test installs it"
@@ -30,16 +32,18 @@ done
 if [[ ${1-} != --in-session ]]; then
   HERE=$(cd "$(dirname "$0")" && pwd)
   E2E=$HERE/../e2e
-  site=$(realpath "${1:?usage: orca_chromium_test.sh SITE_DIR}")
+  site=$(realpath "${2:?usage: orca_page_test.sh chromium|firefox-esr SITE_DIR}")
   [[ -f $site/index.html ]] || { echo "FAIL: no site in $site" >&2; exit 1; }
   packed=$(mktemp -d)
   trap 'rm -rf "$packed"' EXIT
   tar -C "$site" -cf "$packed/site.tar" .
+  echo "$BROWSER" >"$packed/browser"
   # shellcheck source=../e2e/own_session.sh
   source "$E2E/own_session.sh"
   status=0
   # 840 s: under ctest's 900, so that the session is ended in order.
-  run_in_session --own-processes --seconds 840 "$0" "$packed/site.tar" "$E2E/x_session.sh" \
+  run_in_session --own-processes --seconds 840 "$0" "$packed/site.tar" "$packed/browser" \
+    "$E2E/x_session.sh" \
     "$E2E/control_places.sh" "$E2E/screen_reader/orca_session.sh" \
     "$E2E/screen_reader/orca-customizations.py" || status=$?
   if [[ -n ${ORCA_LOG_COPY:-} && -f "$WORK/home/orca.log" ]]; then
@@ -134,17 +138,33 @@ for _ in $(seq 100); do
 done
 [[ -n $PORT ]] || fail "the site's server did not start: $(cat "$WORK/server.log")"
 
-# A profile of its own, which offers no translation of the Japanese page;
-# the accessibility tree on from the start.
-mkdir -p "$WORK/chromium/Default"
-echo '{"translate": {"enabled": false}}' >"$WORK/chromium/Default/Preferences"
-chromium --no-sandbox --disable-gpu --force-renderer-accessibility --no-first-run \
-  --no-default-browser-check --disable-features=Translate,TranslateUI --password-store=basic \
-  --user-data-dir="$WORK/chromium" --lang=ja --window-position=0,0 --window-size=1000,780 \
-  "http://127.0.0.1:$PORT/" >"$WORK/chromium.log" 2>&1 &
+# A profile of its own, which offers no translation of the Japanese page
+# and asks nothing; the accessibility tree on from the start.
+URL="http://127.0.0.1:$PORT/"
+if [[ $BROWSER == chromium ]]; then
+  mkdir -p "$WORK/chromium/Default"
+  echo '{"translate": {"enabled": false}}' >"$WORK/chromium/Default/Preferences"
+  chromium --no-sandbox --disable-gpu --force-renderer-accessibility --no-first-run \
+    --no-default-browser-check --disable-features=Translate,TranslateUI --password-store=basic \
+    --user-data-dir="$WORK/chromium" --window-position=0,0 --window-size=1000,780 \
+    "$URL" >"$WORK/browser.log" 2>&1 &
+else
+  mkdir -p "$WORK/firefox"
+  cat >"$WORK/firefox/user.js" <<'PREFERENCES'
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("browser.translations.automaticallyPopup", false);
+user_pref("browser.translations.enable", false);
+user_pref("datareporting.policy.dataSubmissionPolicyBypassNotification", true);
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+PREFERENCES
+  GNOME_ACCESSIBILITY=1 firefox-esr --no-remote --profile "$WORK/firefox" "$URL" \
+    >"$WORK/browser.log" 2>&1 &
+fi
 # Orca tells when the page has loaded.
 wait_for_log 120 "SPEECH OUTPUT: 'Finished loading" ||
-  fail "Orca did not read the page: $(tail -n 20 "$WORK/chromium.log")"
+  fail "Orca did not read the page: $(tail -n 20 "$WORK/browser.log")"
 until_quiet() { # until Orca has said nothing for 2 s, up to 30 s
   local count last=-1
   for _ in $(seq 15); do
