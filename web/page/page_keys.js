@@ -54,3 +54,13 @@ function irotsumiRove(boxes, columns) {
   const palette = [...document.querySelectorAll('[data-slot]')];
   irotsumiRove(palette, palette.length);
 }
+
+// The page shows the same whatever its address says: a link that names a
+// cell or a palette box after its "#" would have the browser focus that
+// box, before the player has touched anything.
+if (location.hash) {
+  const named = (box) => box && box.id && '#' + box.id === location.hash;
+  if (named(document.activeElement)) document.activeElement.blur();
+  addEventListener('focusin', (event) => { if (named(event.target)) event.target.blur(); },
+                   {once: true, capture: true});
+}
