@@ -3,7 +3,10 @@
 its own under openbox (as firefox_play_test.py runs it), the keys typed
 with xdotool, everything read from the screen. Before each Enter or Space
 the focus ring is seen around the cell or palette box the keys were to
-reach; the game ends with the solved message and no wrong touch."""
+reach; the game ends with the solved message and no wrong touch. With
+FIREFOX_KEYBOARD_SCREENSHOT=FILE the screen with the ring around the last
+cell, before its key, is kept in FILE."""
+import os
 import subprocess
 import unittest
 
@@ -33,7 +36,7 @@ class FirefoxKeyboard(FirefoxPlay):
             return all(screen.getpixel(self.at(point)) == colour
                        for distance, colour in ((1, BLACK), (3, WHITE))
                        for point in ring_points(element_id, 1, distance))
-        self.wait_until(f'the focus ring around {element_id}', ringed)
+        return self.wait_until(f'the focus ring around {element_id}', ringed)
 
     # firefox_play_test.py plays the game with the mouse; here the keyboard does.
     test_a_whole_game_with_the_mouse = None
@@ -72,10 +75,12 @@ class FirefoxKeyboard(FirefoxPlay):
                             lambda s, colour=colour: self.colour(s, centre('palette9')) == colour)
             for cell in mine:
                 self.keys(route.to_cell(int(cell[4:])))
-                self.focus_ring_on(cell)
+                ringed = self.focus_ring_on(cell)
                 self.keys([(next(keys), False)])
                 self.wait_until(f'{colour} placed in {cell}', lambda s, cell=cell, colour=colour:
                                 self.colour(s, ring(cell)) == colour)
+        if 'FIREFOX_KEYBOARD_SCREENSHOT' in os.environ:  # to look at by eye
+            ringed.save(os.environ['FIREFOX_KEYBOARD_SCREENSHOT'])
         screen = self.wait_until('the solved message', lambda s: ImageChops.difference(
             message_before, self.crop(s, 'status')).getbbox() is not None)
         self.assertFalse(self.clock_moves(3), 'the clock runs on after the solved board')

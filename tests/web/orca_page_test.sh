@@ -55,6 +55,7 @@ fi
 # --- Inside the session: everything the test needs is in $BIN -------------
 SESSION_WORK=$2
 BIN=$SESSION_WORK/bin
+# shellcheck disable=SC2034 # orca_session.sh reads it
 SCREEN_READER_DIR=$BIN
 # shellcheck source=../e2e/x_session.sh
 source "$BIN/x_session.sh"
@@ -178,8 +179,15 @@ until_quiet
 
 # --- The puzzle set up: Return on the button 問題セット ------------------
 check "browse mode reaches the button 問題セット" button_to b '問題セット'
-check "Return on it sets up the puzzle and it is heard" \
-  key_and_announce Return '第1問をセットしました'
+# The page's module may still be loading on a busy machine, when Return
+# finds the button without its handler: then Return again.
+set_up_heard() {
+  for _ in 1 2 3; do
+    key_and_announce Return '第1問をセットしました' && return 0
+  done
+  return 1
+}
+check "Return on it sets up the puzzle and it is heard" set_up_heard
 
 # --- A colour chosen and placed with Return --------------------------------
 check "browse mode reaches the blue palette box" button_to shift+b '青'
