@@ -163,13 +163,16 @@ KEYS = {
 SHIFT = 8  # CDP's modifier bit
 
 
-def press_key(driver, key, shift=False):
-    """Presses and releases a key as the keyboard does, through CDP."""
+def press_key(driver, key, shift=False, repeats=0):
+    """Presses and releases a key as the keyboard does, through CDP; with
+    `repeats`, held down for that many of the keyboard's repeats."""
     code, virtual, typed = KEYS[key]
     common = {'key': key, 'code': code, 'windowsVirtualKeyCode': virtual,
               'nativeVirtualKeyCode': virtual, 'modifiers': SHIFT if shift else 0}
     down = {'type': 'keyDown', 'text': typed} if typed else {'type': 'rawKeyDown'}
     driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, **down})
+    for _ in range(repeats):
+        driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, **down, 'autoRepeat': True})
     driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, 'type': 'keyUp'})
 
 

@@ -110,6 +110,20 @@ class Keys(PageTest):
         self.assertEqual(beeps(self.driver), 1)  # the solved board's bell only
         self.assertEqual(cell_colours(self.driver), solution)
 
+    def test_a_key_held_down_touches_once(self):
+        route = Route()
+        send(self.driver, route.to_stop(BUTTONS['set_up']))
+        press_key(self.driver, 'Enter')
+        wait_until(self.driver, lambda d: text(d, 'status') == MESSAGES['rule'], 5)
+        given = next(c for c, colour in enumerate(cell_colours(self.driver)) if colour != SILVER)
+        for key, count in (('Enter', '1'), (' ', '2')):
+            with self.subTest(key=key):
+                send(self.driver, route.to_cell(given))
+                press_key(self.driver, key, repeats=5)
+                wait_until(self.driver, lambda d: beeps(d) >= int(count), 5)
+                time.sleep(0.3)
+                self.assertEqual(value(self.driver, 'wrong-touches'), count)
+
     def test_the_steppers_say_the_new_number(self):
         route = Route()
         said = lambda d: text(d, 'announcements')  # noqa: E731

@@ -34,6 +34,12 @@ function irotsumiRove(boxes, columns) {
       for (const other of boxes) other.tabIndex = other === box ? 0 : -1;
     });
     box.addEventListener('keydown', (event) => {
+      // Enter held down clicks once, as a held mouse button does: its
+      // repeats would count one wrong touch after another.
+      if (event.key === 'Enter' && event.repeat) {
+        event.preventDefault();
+        return;
+      }
       if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
       const next = irotsumiStep(event.key, index, boxes.length, columns);
       if (next < 0 || next >= boxes.length) {
