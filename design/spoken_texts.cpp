@@ -98,4 +98,8 @@ std::string AnswersShown(bool shown) {
   return shown ? "解答を表示しました" : "解答を隠しました";
 }
 
+std::string PuzzleNumberStepped(std::string_view number) {
+  return PuzzleNumberBoxName() + "は" + std::string(number);
+}
+
 }  // namespace irotsumi::spoken

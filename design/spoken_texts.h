@@ -45,5 +45,8 @@ std::string ColourChosen(ColourValue colour);
 std::string CellFilled(CellIndex cell, ColourValue colour);
 std::string WrongTouch(int count);
 std::string AnswersShown(bool shown);
+// Said on the page after ▲ or ▼ has stepped the number, which the player
+// hears nowhere else while the focus stays on the button: "問題番号は2".
+std::string PuzzleNumberStepped(std::string_view number);
 
 }  // namespace irotsumi::spoken

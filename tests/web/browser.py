@@ -177,3 +177,33 @@ def rectangles(driver, element_ids):
         '  const box = document.getElementById(id).getBoundingClientRect();'
         '  boxes[id] = [box.left, box.top, box.width, box.height]; }'
         'return boxes;', element_ids)
+
+
+# The keys a keyboard player uses, as Chromium's input takes them: the
+# key's name, its code, its virtual key code and the text it types (Enter
+# and Space type theirs, which is what activates a button).
+KEYS = {
+    'Tab': ('Tab', 9, ''), 'Enter': ('Enter', 13, '\r'), ' ': ('Space', 32, ' '),
+    'ArrowLeft': ('ArrowLeft', 37, ''), 'ArrowUp': ('ArrowUp', 38, ''),
+    'ArrowRight': ('ArrowRight', 39, ''), 'ArrowDown': ('ArrowDown', 40, ''),
+    'Home': ('Home', 36, ''), 'End': ('End', 35, ''),
+}
+SHIFT = 8  # CDP's modifier bit
+
+
+def press_key(driver, key, shift=False, repeats=0):
+    """Presses and releases a key as the keyboard does, through CDP; with
+    `repeats`, held down for that many of the keyboard's repeats."""
+    code, virtual, typed = KEYS[key]
+    common = {'key': key, 'code': code, 'windowsVirtualKeyCode': virtual,
+              'nativeVirtualKeyCode': virtual, 'modifiers': SHIFT if shift else 0}
+    down = {'type': 'keyDown', 'text': typed} if typed else {'type': 'rawKeyDown'}
+    driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, **down})
+    for _ in range(repeats):
+        driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, **down, 'autoRepeat': True})
+    driver.execute_cdp_cmd('Input.dispatchKeyEvent', {**common, 'type': 'keyUp'})
+
+
+def focused(driver):
+    """The id of the element with the focus, or '' for none."""
+    return driver.execute_script('return document.activeElement ? document.activeElement.id : ""')

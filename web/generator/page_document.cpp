@@ -127,6 +127,12 @@ std::string LabelTag(const design::Label& label) {
   return label.name == std::string_view(controls::TitleLabel) ? "h1" : "div";
 }
 
+// The board and the palette are one tab stop each: the arrow keys move
+// the focus within them (page_keys.js), which starts on their first box.
+std::string TabStop(bool first) {
+  return first ? " tabindex=\"0\"" : " tabindex=\"-1\"";
+}
+
 }  // namespace
 
 std::string PageHtml() {
@@ -169,9 +175,9 @@ std::string PageHtml() {
   html += "<div id=\"" + std::string(controls::Board) + "\" role=\"group\" aria-label=\"" +
           Escaped(spoken::BoardName()) + "\">\n";
   for (CellIndex cell = 0; cell < CellCount; ++cell)
-    html += "<div class=\"cell\" role=\"button\" id=\"" + CellId(cell) + "\" data-cell=\"" +
-            std::to_string(cell) + "\"></div><div class=\"swatch\" id=\"" + SwatchId(cell) +
-            "\"></div>\n";
+    html += "<button type=\"button\" class=\"cell\" id=\"" + CellId(cell) + "\" data-cell=\"" +
+            std::to_string(cell) + "\"" + TabStop(cell == 0) +
+            "></button><div class=\"swatch\" id=\"" + SwatchId(cell) + "\"></div>\n";
   for (int bar = 0; bar < board_geometry::BarCount; ++bar)
     html += "<div class=\"bar\" id=\"" + BarId(bar) + "\"></div>";
   html += "\n</div>\n";
@@ -179,8 +185,8 @@ std::string PageHtml() {
   html += "<div id=\"" + std::string(controls::Palette) + "\" role=\"group\" aria-label=\"" +
           Escaped(spoken::PaletteName()) + "\">\n";
   for (const PaletteSlot slot : PaletteSlots)
-    html += "<div class=\"box\" role=\"button\" id=\"" + PaletteBoxId(slot) + "\" data-slot=\"" +
-            std::to_string(slot) + "\"></div>\n";
+    html += "<button type=\"button\" class=\"box\" id=\"" + PaletteBoxId(slot) + "\" data-slot=\"" +
+            std::to_string(slot) + "\"" + TabStop(slot == PaletteSlots[0]) + "></button>\n";
   html += "</div>\n";
 
   for (const design::TextBox& box : design::TextBoxes)
@@ -225,6 +231,15 @@ std::string PageCss(const std::string& font_file) {
       "input{padding:0;text-align:center;}\n"
       "button{padding:0;}\n"
       ".swatch[hidden]{display:none;}\n"
+      // The cells and palette boxes are buttons that look like the
+      // window's painted boxes: nothing of a button's own face.
+      ".cell,.box{appearance:none;border:0;padding:0;border-radius:0;}\n"
+      // The focus: a black ring inside a white one, seen on every colour,
+      // above the bars; a cell's swatch stays above the cell.
+      ".cell:focus-visible,.box:focus-visible{outline:2px solid #000;outline-offset:0;"
+      "box-shadow:0 0 0 4px #fff;z-index:1;forced-color-adjust:none;}\n"
+      ".cell:focus-visible+.swatch{z-index:2;}\n"
+      ".cell:focus:not(:focus-visible),.box:focus:not(:focus-visible){outline:none;}\n"
       // Read by screen readers, shown nowhere.
       "#" +
       std::string(LiveRegionId) +

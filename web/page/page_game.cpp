@@ -8,6 +8,15 @@
 #include "page_elements.h"
 
 namespace irotsumi::page {
+namespace {
+
+// The new number is said after a step: the focus stays on the button.
+void SayStepped(const StepOutcome& outcome, const FormModel& form) {
+  if (outcome.Stepped) Announce(spoken::PuzzleNumberStepped(form.PuzzleNumberText));
+}
+
+}  // namespace
+
 void PageGame::Start() {
   for (CellIndex cell = 0; cell < CellCount; ++cell) ShowCell(cell);
   for (const PaletteSlot slot : PaletteSlots) ShowPaletteBox(slot);
@@ -25,11 +34,15 @@ void PageGame::ClickShowAnswers() {
 }
 
 void PageGame::ClickStepUp() {
-  Apply(game_.ClickStepUp());
+  const StepOutcome outcome = game_.ClickStepUp();
+  Apply(outcome);
+  SayStepped(outcome, game_.Form());
 }
 
 void PageGame::ClickStepDown() {
-  Apply(game_.ClickStepDown());
+  const StepOutcome outcome = game_.ClickStepDown();
+  Apply(outcome);
+  SayStepped(outcome, game_.Form());
 }
 
 // A press chooses nothing visible yet: the click shows the choice.
