@@ -149,6 +149,11 @@ class Keys(PageTest):
         self.assertEqual((value(self.driver, 'puzzle-number'), said(self.driver)), ('一', ''))
 
 
+# Under forced colours the ring lies inside the box, in the theme's
+# highlight: this far outside its edge is 3 px inside it.
+FORCED_RING = -3
+
+
 def ring_points(element_id, scale, distance):
     """Points `distance` CSS pixels outside the middle of each side of an
     element, in device pixels."""
@@ -160,11 +165,19 @@ def ring_points(element_id, scale, distance):
     return [(int((x + 0.5) * scale), int((y + 0.5) * scale)) for x, y in points]
 
 
+def ring_places(element_id, scale, forced):
+    """Every point where a ring around the element would show."""
+    if forced:
+        return ring_points(element_id, scale, FORCED_RING)
+    return ring_points(element_id, scale, 1) + ring_points(element_id, scale, 3)
+
+
 class FocusRing(unittest.TestCase):
     """The ring around the focused cell or box, read from the screen: a
     black ring just outside it and a white one outside that, whatever its
-    colour and the scheme; nothing around a box that has no focus or was
-    clicked with the mouse."""
+    colour and the scheme (under forced colours the theme's highlight just
+    inside it); nothing around a box that has no focus or was clicked with
+    the mouse."""
 
     @classmethod
     def setUpClass(cls):
@@ -192,18 +205,26 @@ class FocusRing(unittest.TestCase):
             shot = screenshot(driver)
             with self.subTest(box=box, colour=background(driver, box)):
                 self.assertEqual(focused(driver), box)
-                for distance, ring in ((1, BLACK), (3, WHITE)):
-                    self.assertEqual([shot.getpixel(p) for p in ring_points(box, scale, distance)],
-                                     [ring] * 4, f'{distance} px outside')
+                if forced:
+                    # The theme's highlight, inside the box's edge (forced_colours_test
+                    # reads its colours): on every colour it shows on all four sides.
+                    points = ring_points(box, scale, FORCED_RING)
+                    self.assertTrue(all(shot.getpixel(p) != plain.getpixel(p) for p in points),
+                                    'no ring inside the box')
+                else:
+                    for distance, ring in ((1, BLACK), (3, WHITE)):
+                        self.assertEqual(
+                            [shot.getpixel(p) for p in ring_points(box, scale, distance)],
+                            [ring] * 4, f'{distance} px outside')
                 if previous:
-                    points = ring_points(previous, scale, 1) + ring_points(previous, scale, 3)
+                    points = ring_places(previous, scale, forced)
                     self.assertEqual([shot.getpixel(p) for p in points],
                                      [plain.getpixel(p) for p in points], f'{previous} keeps a ring')
             previous = box
         # A box clicked with the mouse shows no ring.
         choose(driver, 3)
         shot = screenshot(driver)
-        points = ring_points('palette3', scale, 1) + ring_points('palette3', scale, 3)
+        points = ring_places('palette3', scale, forced)
         self.assertEqual([shot.getpixel(p) for p in points], [plain.getpixel(p) for p in points])
 
     def test_rings_at_1x_and_2x_in_both_schemes_and_forced_colours(self):

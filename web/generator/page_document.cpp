@@ -235,7 +235,8 @@ std::string PageCss(const std::string& font_file) {
       // window's painted boxes: nothing of a button's own face.
       ".cell,.box{appearance:none;border:0;padding:0;border-radius:0;}\n"
       // The focus: a black ring inside a white one, seen on every colour,
-      // above the bars; a cell's swatch stays above the cell.
+      // above the bars; a cell's swatch stays above the cell. Under forced
+      // colours the theme's highlight takes its place (forced_colours.cpp).
       ".cell:focus-visible,.box:focus-visible{outline:2px solid #000;outline-offset:0;"
       "box-shadow:0 0 0 4px #fff;z-index:1;forced-color-adjust:none;}\n"
       ".cell:focus-visible+.swatch{z-index:2;}\n"
