@@ -125,20 +125,34 @@ std::string BlankRuns(std::string_view caption) {
 
 constexpr TextBox TextBoxes[] = {TextBox::PuzzleNumber, TextBox::WrongTouches, TextBox::Time};
 
+// The face is asked for with the page, before the style sheet that uses
+// it has arrived, so that the first layout can have it.
+std::string FacePreload(const std::string& font_file) {
+  return "<link rel=\"preload\" href=\"" + Escaped(font_file) +
+         "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+}
+
+// The window's size, for the scale on a small screen: read from here, it
+// costs the script no layout.
+std::string WindowSizeData() {
+  return " data-width=\"" + std::to_string(design::WindowSize.width) + "\" data-height=\"" +
+         std::to_string(design::WindowSize.height) + "\"";
+}
+
 }  // namespace
 
-std::string PageHtml() {
+std::string PageHtml(const std::string& font_file) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
       "<title>" +
-      Escaped(design::WindowCaption) +
-      "</title>\n"
+      Escaped(design::WindowCaption) + "</title>\n" + FacePreload(font_file) +
       "<link rel=\"stylesheet\" href=\"irotsumi.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
       "<script src=\"irotsumi.js\" defer></script>\n"
-      "</head>\n<body>\n<div id=\"window\">\n";
+      "</head>\n<body>\n<div id=\"window\"" +
+      WindowSizeData() + ">\n";
 
   // Bottom first: the labels lie beneath everything else.
   for (const design::Label& label : design::Labels()) {

@@ -36,9 +36,19 @@ function irotsumiBind() {
   }
 }
 
-// Browsers play sound only after the player has touched the page.
+// Browsers play sound only after the player has touched the page. The
+// audio context is made once the page has loaded and is idle, as making
+// it looks up the output device, which takes tens of milliseconds: the
+// first touch then only resumes it. A touch that comes sooner makes it.
+// Until then it stays suspended, wherever the browser would let it run.
+function irotsumiMakeAudio() {
+  if (Module.audio) return;
+  Module.audio = new AudioContext();
+  if (!Module.audioWoken) Module.audio.suspend();
+}
 function irotsumiWakeAudio() {
-  if (!Module.audio) Module.audio = new AudioContext();
+  Module.audioWoken = true;
+  irotsumiMakeAudio();
   if (Module.audio.state === 'suspended') Module.audio.resume();
 }
 for (const kind of ['pointerdown', 'keydown'])
@@ -46,9 +56,14 @@ for (const kind of ['pointerdown', 'keydown'])
 
 // On a screen narrower or shorter than the window, the whole window shows
 // at once, scaled as one piece, so every tap lands where it does at full size.
+// The window's size is the design's, written on it, and a media query tells
+// whether it fits: measuring either (even innerWidth) would lay the page
+// out in the script's first task, before its face has arrived.
 function irotsumiFit() {
   const window = document.getElementById('window');
-  const scale = Math.min(1, innerWidth / window.offsetWidth, innerHeight / window.offsetHeight);
+  const width = Number(window.dataset.width), height = Number(window.dataset.height);
+  const fits = matchMedia(`(min-width: ${width}px) and (min-height: ${height}px)`).matches;
+  const scale = fits ? 1 : Math.min(1, innerWidth / width, innerHeight / height);
   window.style.transform = scale < 1 ? `scale(${scale})` : '';
 }
 addEventListener('resize', irotsumiFit);
@@ -59,4 +74,7 @@ if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 Module.onRuntimeInitialized = () => {
   irotsumiBind();
   Module._irotsumi_start();
+  // Once the game shows and the page is idle.
+  if ('requestIdleCallback' in window) requestIdleCallback(irotsumiMakeAudio, {timeout: 2000});
+  else setTimeout(irotsumiMakeAudio, 500);
 };
