@@ -224,7 +224,10 @@ std::string PageCss(const std::string& font_file) {
       // Read by screen readers, shown nowhere.
       "#" +
       std::string(LiveRegionId) +
-      "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);}\n";
+      "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);"
+      // In the page's face, as its words mostly are: in the browser's own,
+      // each first announcement looks up system fonts for its characters.
+      "font-family:\"IPAPGothic\",sans-serif;}\n";
 
   for (std::size_t font = 0; font < TextFontCount; ++font) {
     const fonts::FontDesign design = fonts::FontOf(static_cast<TextFont>(font));
