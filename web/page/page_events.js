@@ -37,7 +37,7 @@ function irotsumiBind() {
 }
 
 // Browsers play sound only after the player has touched the page. The
-// audio context is made once the page has loaded and is idle, as making
+// audio context is made once the game shows and the page is idle, as making
 // it looks up the output device, which takes tens of milliseconds: the
 // first touch then only resumes it. A touch that comes sooner makes it.
 // Until then it stays suspended, wherever the browser would let it run.
@@ -74,7 +74,10 @@ if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 Module.onRuntimeInitialized = () => {
   irotsumiBind();
   Module._irotsumi_start();
-  // Once the game shows and the page is idle.
-  if ('requestIdleCallback' in window) requestIdleCallback(irotsumiMakeAudio, {timeout: 2000});
-  else setTimeout(irotsumiMakeAudio, 500);
+  // Once the frame that shows the game is drawn, at the first idle moment
+  // after it: an idle moment before that frame would delay it.
+  const whenIdle = 'requestIdleCallback' in window
+    ? () => requestIdleCallback(irotsumiMakeAudio, {timeout: 2000})
+    : () => setTimeout(irotsumiMakeAudio, 500);
+  requestAnimationFrame(() => setTimeout(whenIdle, 0));
 };
