@@ -133,9 +133,16 @@ std::string TabStop(bool first) {
   return first ? " tabindex=\"0\"" : " tabindex=\"-1\"";
 }
 
+// The face is asked for with the page, before the style sheet that uses
+// it has arrived, so that the first layout can have it.
+std::string FacePreload(const std::string& font_file) {
+  return "<link rel=\"preload\" href=\"" + Escaped(font_file) +
+         "\" as=\"font\" type=\"font/woff2\" crossorigin>\n";
+}
+
 }  // namespace
 
-std::string PageHtml() {
+std::string PageHtml(const std::string& font_file) {
   std::string html =
       "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1,"
@@ -144,8 +151,7 @@ std::string PageHtml() {
       Escaped(Description()) +
       "\">\n"
       "<title>" +
-      Escaped(design::WindowCaption) +
-      "</title>\n"
+      Escaped(design::WindowCaption) + "</title>\n" + FacePreload(font_file) +
       "<link rel=\"stylesheet\" href=\"irotsumi.css\">\n"
       "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
       "<link rel=\"icon\" href=\"icon.svg\" type=\"image/svg+xml\">\n"
@@ -244,7 +250,10 @@ std::string PageCss(const std::string& font_file) {
       // Read by screen readers, shown nowhere.
       "#" +
       std::string(LiveRegionId) +
-      "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);}\n";
+      "{position:absolute;width:1px;height:1px;overflow:hidden;clip-path:inset(50%);"
+      // In the page's face, as its words mostly are: in the browser's own,
+      // each first announcement looks up system fonts for its characters.
+      "font-family:\"IPAPGothic\",sans-serif;}\n";
 
   for (std::size_t font = 0; font < TextFontCount; ++font) {
     const fonts::FontDesign design = fonts::FontOf(static_cast<TextFont>(font));

@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
   std::vector<int> sizes;
   for (int k = 4; k < argc; ++k) sizes.push_back(std::atoi(argv[k]));
   using namespace irotsumi::page;
-  const bool written = Write(folder + "/index.html", PageHtml()) &&
+  const bool written = Write(folder + "/index.html", PageHtml(argv[2])) &&
                        Write(folder + "/irotsumi.css", PageCss(argv[2])) &&
                        Write(folder + "/manifest.webmanifest",
                              Manifest(argv[3], sizes.data(), static_cast<int>(sizes.size()))) &&

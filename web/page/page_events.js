@@ -37,9 +37,19 @@ function irotsumiBind() {
   }
 }
 
-// Browsers play sound only after the player has touched the page.
+// Browsers play sound only after the player has touched the page. The
+// audio context is made once the game shows and the page is idle, as making
+// it looks up the output device, which takes tens of milliseconds: the
+// first touch then only resumes it. A touch that comes sooner makes it.
+// Until then it stays suspended, wherever the browser would let it run.
+function irotsumiMakeAudio() {
+  if (Module.audio) return;
+  Module.audio = new AudioContext();
+  if (!Module.audioWoken) Module.audio.suspend();
+}
 function irotsumiWakeAudio() {
-  if (!Module.audio) Module.audio = new AudioContext();
+  Module.audioWoken = true;
+  irotsumiMakeAudio();
   if (Module.audio.state === 'suspended') Module.audio.resume();
 }
 for (const kind of ['pointerdown', 'keydown'])
@@ -50,4 +60,10 @@ if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 Module.onRuntimeInitialized = () => {
   irotsumiBind();
   Module._irotsumi_start();
+  // Once the frame that shows the game is drawn, at the first idle moment
+  // after it: an idle moment before that frame would delay it.
+  const whenIdle = 'requestIdleCallback' in window
+    ? () => requestIdleCallback(irotsumiMakeAudio, {timeout: 2000})
+    : () => setTimeout(irotsumiMakeAudio, 500);
+  requestAnimationFrame(() => setTimeout(whenIdle, 0));
 };
