@@ -8,6 +8,7 @@ import json
 import os
 import subprocess
 import threading
+import unittest
 
 from PIL import Image
 from selenium import webdriver
@@ -50,6 +51,17 @@ class Site:
         self.server.shutdown()
         self.server.server_close()
         self.thread.join(WAIT)
+
+
+class SiteTestCase(unittest.TestCase):
+    """A group of tests with the site served for the whole class. A class
+    that needs more for its tests adds it after this, with a class cleanup
+    of its own, so that its browser quits before the site stops."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site()
+        cls.addClassCleanup(cls.site.stop)
 
 
 # Counts the tones the page starts, wrapping the browser's own call, so

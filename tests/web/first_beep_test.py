@@ -9,7 +9,8 @@ import unittest
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
-from browser import COUNT_BEEPS, WAIT, Site, click, click_cell, facts, open_page, value, wait_until
+from browser import (COUNT_BEEPS, SiteTestCase, WAIT, click, click_cell, facts, open_page, value,
+                     wait_until)
 
 SILVER = 'rgb(192, 192, 192)'  # an empty cell
 
@@ -57,16 +58,12 @@ def audio(driver):
         ' state: Module.audio ? Module.audio.state : null}')
 
 
-class FirstBeep(unittest.TestCase):
+class FirstBeep(SiteTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = Site()
+        super().setUpClass()
         cls.driver = chromium_asking_for_a_touch()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
+        cls.addClassCleanup(cls.driver.quit)
 
     def wait_for_audio(self):
         """Until the page has made its audio, while nobody touches it."""

@@ -6,7 +6,7 @@ theme's text colour, the focus a ring in its highlight; the standard
 controls and the labels take the theme's colours."""
 import unittest
 
-from browser import (Site, by_id, chromium, choose, click, console_errors, css_hex, facts,
+from browser import (SiteTestCase, choose, chromium, click, console_errors, css_hex, facts,
                      hex_colour, open_page, screenshot)
 
 ELEMENTS = facts()['elements']
@@ -77,15 +77,7 @@ def side_points(box, depth):
             (left + width // 2, top + depth), (left + width // 2, top + height - 1 - depth)]
 
 
-class ForcedColours(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
-
+class ForcedColours(SiteTestCase):
     def test_the_game_s_colours_edges_and_focus_from_pixels(self):
         for scheme in ('light', 'dark'):
             for scale in (1, 2):

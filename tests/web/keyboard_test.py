@@ -11,8 +11,8 @@ import unittest
 
 from PIL import ImageChops
 
-from browser import (Site, background, backgrounds, by_id, chromium, choose, facts, focused,
-                     open_page, press_key, screenshot, text, value, wait_until)
+from browser import (Site, SiteTestCase, background, backgrounds, by_id, choose, chromium, facts,
+                     focused, open_page, press_key, screenshot, text, value, wait_until)
 from keyboard_route import PALETTE, Route
 from page_test import BUTTONS, MESSAGES, SILVER, PageTest, beeps, cell_colours
 
@@ -172,20 +172,12 @@ def ring_places(element_id, scale, forced):
     return ring_points(element_id, scale, 1) + ring_points(element_id, scale, 3)
 
 
-class FocusRing(unittest.TestCase):
+class FocusRing(SiteTestCase):
     """The ring around the focused cell or box, read from the screen: a
     black ring just outside it and a white one outside that, whatever its
     colour and the scheme (under forced colours the theme's highlight just
     inside it); nothing around a box that has no focus or was clicked with
     the mouse."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
 
     def check_rings(self, scale, scheme, forced):
         width, height = facts()['window']

@@ -4,22 +4,18 @@ text names no puzzle, the live region quotes at most 40 characters of it,
 then "…", however long the paste; the box keeps the whole text."""
 import unittest
 
-from browser import (Site, by_id, chromium, click, console_errors, facts, open_page, text,
+from browser import (SiteTestCase, by_id, chromium, click, console_errors, facts, open_page, text,
                      value, wait_until)
 
 QUOTED = 40  # characters of the typed text that are said
 
 
-class LongTextSpoken(unittest.TestCase):
+class LongTextSpoken(SiteTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.site = Site()
+        super().setUpClass()
         cls.driver = chromium()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        cls.site.stop()
+        cls.addClassCleanup(cls.driver.quit)
 
     def test_the_announcement_quotes_forty_characters_of_a_paste(self):
         for pasted in ['0123456789' * 10240, '９' * QUOTED, '９' * (QUOTED + 1),

@@ -8,7 +8,7 @@ the board growing with the browser's zoom."""
 import contextlib
 import unittest
 
-from browser import (Site, background, backgrounds, by_id, chromium, console_errors, facts,
+from browser import (SiteTestCase, background, backgrounds, by_id, chromium, console_errors, facts,
                      open_page, rectangles, tap, text, value, wait_until)
 
 SILVER = '#c0c0c0'  # an empty cell
@@ -41,16 +41,8 @@ def overlap(a, b):
             a[1] < b[1] + b[3] and b[1] < a[1] + a[3])
 
 
-class TouchPage(unittest.TestCase):
+class TouchPage(SiteTestCase):
     """One site for the class; a browser of its own for each screen."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
 
     @contextlib.contextmanager
     def browser(self, width, height, scale=2, touch=True):

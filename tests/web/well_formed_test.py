@@ -6,7 +6,7 @@ light and the dark scheme."""
 import os
 import unittest
 
-from browser import (Site, by_id, chromium, click, console_errors, facts, open_page, text,
+from browser import (SiteTestCase, by_id, chromium, click, console_errors, facts, open_page, text,
                      wait_until)
 
 AXE = os.environ['IROTSUMI_AXE']
@@ -29,16 +29,12 @@ def violations(driver):
     return found
 
 
-class WellFormed(unittest.TestCase):
+class WellFormed(SiteTestCase):
     @classmethod
     def setUpClass(cls):
         if not os.path.exists(AXE):
             raise RuntimeError(f'{AXE} is missing: tools/install-node-packages installs it')
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
+        super().setUpClass()
 
     def test_no_violation_before_and_after_a_set_up_in_either_scheme(self):
         for scheme in ('light', 'dark'):

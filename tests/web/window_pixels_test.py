@@ -25,8 +25,8 @@ from collections import Counter
 
 from PIL import Image
 
-from browser import (SITE, Site, backgrounds, by_id, choose, chromium, click, click_cell, facts,
-                     open_page, screenshot, stop_processes)
+from browser import (SITE, SiteTestCase, backgrounds, by_id, choose, chromium, click, click_cell,
+                     facts, open_page, screenshot, stop_processes)
 
 GAME = os.environ.get('IROTSUMI_GAME', '')
 WAIT = 60  # seconds: a busy machine starts the sanitized game slowly
@@ -132,15 +132,7 @@ def differing(first, second):
     return sum(a != b for a, b in zip(first.getdata(), second.getdata()))
 
 
-class WindowPixels(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.site = Site()
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.site.stop()
-
+class WindowPixels(SiteTestCase):
     def page(self, scale):
         driver = chromium(*facts()['window'], scale)
         self.addCleanup(driver.quit)
