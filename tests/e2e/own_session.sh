@@ -17,6 +17,17 @@ fail() {
   exit 1
 }
 
+# Ends the test as skipped (ctest's 77) where one of the tools is missing.
+skip_unless_installed() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed; tools/test installs it"
+      exit 77
+    fi
+  done
+}
+
 # run_in_session [--own-processes] [--seconds N] SCRIPT FILE...
 # Copies SCRIPT and the FILEs into $WORK/bin, where the session's user can
 # read and run them wherever the clone lives, and runs SCRIPT there, for at

@@ -21,25 +21,20 @@ set -uo pipefail
 
 BROWSER=${1:?usage: orca_page_test.sh chromium|firefox-esr SITE_DIR}
 [[ $BROWSER == --in-session ]] && BROWSER=$(cat "$2/bin/browser")
-for tool in orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings "$BROWSER" \
-  xdotool Xvfb; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed; tools/test installs it"
-    exit 77
-  fi
-done
 
 if [[ ${1-} != --in-session ]]; then
   HERE=$(cd "$(dirname "$0")" && pwd)
   E2E=$HERE/../e2e
+  # shellcheck source=../e2e/own_session.sh
+  source "$E2E/own_session.sh"
+  skip_unless_installed orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings \
+    "$BROWSER" xdotool Xvfb
   site=$(realpath "${2:?usage: orca_page_test.sh chromium|firefox-esr SITE_DIR}")
   [[ -f $site/index.html ]] || { echo "FAIL: no site in $site" >&2; exit 1; }
   packed=$(mktemp -d)
   trap 'rm -rf "$packed"' EXIT
   tar -C "$site" -cf "$packed/site.tar" .
   echo "$BROWSER" >"$packed/browser"
-  # shellcheck source=../e2e/own_session.sh
-  source "$E2E/own_session.sh"
   status=0
   # 840 s: under ctest's 900, so that the session is ended in order.
   run_in_session --own-processes --seconds 840 "$0" "$packed/site.tar" "$packed/browser" \
@@ -49,6 +44,8 @@ if [[ ${1-} != --in-session ]]; then
   if [[ -n ${ORCA_LOG_COPY:-} && -f "$WORK/home/orca.log" ]]; then
     cp "$WORK/home/orca.log" "$ORCA_LOG_COPY"
   fi
+  # The session's own clean-up took the place of the trap above.
+  rm -rf "$packed"
   exit "$status"
 fi
 
@@ -61,47 +58,14 @@ SCREEN_READER_DIR=$BIN
 source "$BIN/x_session.sh"
 # shellcheck source=../e2e/screen_reader/orca_session.sh
 source "$BIN/orca_session.sh"
-finish() {
-  if [[ -s "$ORCA_LOG" ]]; then
-    echo "--- what Orca said:"
-    speech_since 0
-    cp "$ORCA_LOG" "$SESSION_WORK/home/orca.log"
-  fi
-  stop_session
-  cleanup
-}
-trap finish EXIT
-
-failures=0
-check() { # description, then a command that must succeed
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAIL: $description" >&2
-    failures=$((failures + 1))
-  fi
-}
+trap finish_with_orca_log EXIT
 
 # What the page announces after an action, as against what Orca reads of
 # the page when asked: the answer to a key is never one of these.
 ANNOUNCEMENT='選択色は|[0-9]行[0-9]列に|お手つき、[0-9]+回|をセットしました|解答を(表示|隠)しました|正解です|問題番号は'
 
-# Sends a key, then waits up to 20 s until Orca has answered with speech
-# that matches $2; an announcement is no answer. What Orca said since the
-# key, announcements left out, is in SAID.
-key_and_hear() {
-  local key=$1 pattern=$2 from
-  from=$(log_length)
-  xdotool key "$key"
-  for _ in $(seq 200); do
-    SAID=$(speech_since "$from" | grep -vE -- "$ANNOUNCEMENT")
-    grep -qE -- "$pattern" <<<"$SAID" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Orca and the browser may answer a key late on a busy machine.
+KEY_ANSWER_SECONDS=20
 
 # Sends a key that activates something, then waits up to 20 s for Orca to
 # speak the announcement $2. The speech since the key is in SAID.

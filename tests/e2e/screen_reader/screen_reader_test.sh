@@ -22,17 +22,11 @@
 # With ORCA_LOG_COPY=FILE, Orca's whole debug log is kept in FILE.
 set -uo pipefail
 
-for tool in orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed; tools/test installs it"
-    exit 77
-  fi
-done
-
 if [[ ${1-} != --in-session ]]; then
   HERE=$(cd "$(dirname "$0")" && pwd)
   # shellcheck source=../own_session.sh
   source "$HERE/../own_session.sh"
+  skip_unless_installed orca speech-dispatcher openbox dbus-daemon dbus-run-session gsettings xwininfo
   status=0
   # 840 s: under ctest's 900, so that the session is ended in order.
   run_in_session --own-processes --seconds 840 "$0" "$1" "$2" "$HERE/../x_session.sh" \
@@ -54,50 +48,11 @@ SCREEN_READER_DIR=$BIN
 source "$BIN/x_session.sh"
 # shellcheck source=orca_session.sh
 source "$BIN/orca_session.sh"
-finish() {
-  if [[ -s "$ORCA_LOG" ]]; then
-    echo "--- what Orca said:"
-    speech_since 0
-    # The whole log, for the outside to keep where it is asked for.
-    cp "$ORCA_LOG" "$SESSION_WORK/home/orca.log"
-  fi
-  stop_session
-  cleanup
-}
-trap finish EXIT
-
-failures=0
-check() { # description, then a command that must succeed
-  local description=$1
-  shift
-  if "$@"; then
-    echo "ok: $description"
-  else
-    echo "FAIL: $description" >&2
-    failures=$((failures + 1))
-  fi
-}
+trap finish_with_orca_log EXIT
 
 # What the game announces after an action, as against what Orca reads of
 # the window when asked: the answer to a key is never one of these.
 ANNOUNCEMENT='選択色は|[0-9]行[0-9]列に|お手つき、[0-9]+回|をセットしました|解答を(表示|隠)しました|正解です'
-
-# Sends a key, then waits up to 10 s until Orca has answered with speech
-# that matches $2; an announcement, which an earlier step may have caused,
-# is no answer. What Orca said since the key, announcements left out, is in
-# SAID. Orca answers one key before it takes the next; a key that comes
-# while it is still busy with the last one goes to the game as well.
-key_and_hear() {
-  local key=$1 pattern=$2 from
-  from=$(log_length)
-  xdotool key "$key"
-  for _ in $(seq 100); do
-    SAID=$(speech_since "$from" | grep -vE -- "$ANNOUNCEMENT")
-    grep -qE -- "$pattern" <<<"$SAID" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Moves the flat review to the item that starts with $1: from the top line
 # down to the line that holds it, then along that line. An event that ended
