@@ -85,9 +85,24 @@ start_screen_reader() {
   gsettings set org.gnome.desktop.interface toolkit-accessibility true
   gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
   openbox >"$WORK/openbox.log" 2>&1 &
-  wait_for_other_orcas
-  orca --debug --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
-  wait_for_log 60 'SPEECH OUTPUT' || fail "Orca did not start speaking: $(tail -n 20 "$ORCA_LOG" "$WORK/orca.out" 2>&1)"
+  # Two sessions that waited for the same other Orca may start theirs at
+  # once: the one whose Orca found the other running waits again.
+  local attempt orca_pid tenths
+  for attempt in 1 2 3; do
+    wait_for_other_orcas
+    orca --debug --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
+    orca_pid=$!
+    # Up to a minute for its first words, while it runs.
+    for ((tenths = 0; tenths < 600; tenths++)); do
+      grep -q 'SPEECH OUTPUT' "$ORCA_LOG" 2>/dev/null && return 0
+      kill -0 "$orca_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    grep -q 'SPEECH OUTPUT' "$ORCA_LOG" 2>/dev/null && return 0
+    grep -q 'Another screen reader process is already running' "$WORK/orca.out" || break
+    echo "note: another Orca started beside this one (attempt $attempt); waiting again"
+  done
+  fail "Orca did not start speaking: $(tail -n 20 "$ORCA_LOG" "$WORK/orca.out" 2>&1)"
 }
 
 # Orca will not start beside another Orca of the same user. Where the
@@ -116,3 +131,47 @@ speech_since() {
 }
 
 log_length() { wc -l <"$ORCA_LOG"; }
+
+# --- What the screen-reader tests share inside their session -------------
+
+# Ends the session, with what Orca said on the test's output and its whole
+# debug log in the session's home, for the outside to keep.
+finish_with_orca_log() {
+  if [[ -s "$ORCA_LOG" ]]; then
+    echo "--- what Orca said:"
+    speech_since 0
+    cp "$ORCA_LOG" "$SESSION_WORK/home/orca.log"
+  fi
+  stop_session
+  cleanup
+}
+
+failures=0
+check() { # description, then a command that must succeed
+  local description=$1
+  shift
+  if "$@"; then
+    echo "ok: $description"
+  else
+    echo "FAIL: $description" >&2
+    failures=$((failures + 1))
+  fi
+}
+
+# Sends a key, then waits up to KEY_ANSWER_SECONDS (10 unless the test sets
+# it) until Orca has answered with speech that matches $2; an announcement
+# (the test's ANNOUNCEMENT pattern), which an earlier step may have caused,
+# is no answer. What Orca said since the key, announcements left out, is in
+# SAID. Orca answers one key before it takes the next; a key that comes
+# while it is still busy with the last one goes to the program as well.
+key_and_hear() {
+  local key=$1 pattern=$2 from
+  from=$(log_length)
+  xdotool key "$key"
+  for _ in $(seq $((${KEY_ANSWER_SECONDS:-10} * 10))); do
+    SAID=$(speech_since "$from" | grep -vE -- "$ANNOUNCEMENT")
+    grep -qE -- "$pattern" <<<"$SAID" && return 0
+    sleep 0.1
+  done
+  return 1
+}
