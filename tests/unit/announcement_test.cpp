@@ -32,8 +32,10 @@ TEST(Announcement, ALongTypedTextIsQuotedToFortyCharacters) {
   const std::string ascii40(40, '7');
   std::string full_width40;
   for (int k = 0; k < 40; ++k) full_width40 += "９";
-  const std::string e_acute = "e\u0301";  // two code points
-  const std::string flag = "🎌";           // four bytes, one code point
+  // Two code points.
+  const std::string e_acute = "e\u0301";
+  // Four bytes, one code point.
+  const std::string flag = "🎌";
   std::string flags40;
   for (int k = 0; k < 40; ++k) flags40 += flag;
   const struct {
