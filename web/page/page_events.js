@@ -11,14 +11,21 @@ function irotsumiBind() {
     button.addEventListener('click', () => call(button.dataset.call));
   for (const cell of document.querySelectorAll('[data-cell]'))
     cell.addEventListener('click', () => call('irotsumi_click_cell', Number(cell.dataset.cell)));
+  // Any button's press chooses the slot at once; the click follows when
+  // the primary button is released over the same box. A click that no
+  // press on its box came before brings its press with it: a key's, and a
+  // screen reader's, which may come as a mouse click with no pointer
+  // (Firefox's click action sends no pointerdown).
+  let pressed = null;
   for (const box of document.querySelectorAll('[data-slot]')) {
     const slot = Number(box.dataset.slot);
-    // Any button's press chooses the slot at once; the click follows when
-    // the primary button is released over the same box. A click that no
-    // press came before (a screen reader's) brings its press with it.
-    box.addEventListener('pointerdown', () => call('irotsumi_press_palette_box', slot));
-    box.addEventListener('click', (event) => {
-      if (event.detail === 0) call('irotsumi_press_palette_box', slot);
+    box.addEventListener('pointerdown', () => {
+      pressed = slot;
+      call('irotsumi_press_palette_box', slot);
+    });
+    box.addEventListener('click', () => {
+      if (pressed !== slot) call('irotsumi_press_palette_box', slot);
+      pressed = null;
       call('irotsumi_click_palette_box', slot);
     });
   }
