@@ -88,7 +88,7 @@ start_screen_reader() {
   # Two sessions that waited for the same other Orca may start theirs at
   # once: the one whose Orca found the other running waits again.
   local attempt orca_pid tenths
-  for attempt in 1 2 3; do
+  for attempt in 1 2 3 4 5; do
     wait_for_other_orcas
     orca --debug --debug-file "$ORCA_LOG" >"$WORK/orca.out" 2>&1 &
     orca_pid=$!
@@ -101,6 +101,7 @@ start_screen_reader() {
     grep -q 'SPEECH OUTPUT' "$ORCA_LOG" 2>/dev/null && return 0
     grep -q 'Another screen reader process is already running' "$WORK/orca.out" || break
     echo "note: another Orca started beside this one (attempt $attempt); waiting again"
+    sleep $((attempt * 5))
   done
   fail "Orca did not start speaking: $(tail -n 20 "$ORCA_LOG" "$WORK/orca.out" 2>&1)"
 }
@@ -110,7 +111,8 @@ start_screen_reader() {
 # `nobody` too) is in sight: wait, up to 10 minutes, until it has ended.
 wait_for_other_orcas() {
   local waited=0
-  while pgrep -u "$(id -u)" -f '^[^ ]*python[^ ]* [^ ]*/orca( |$)' >/dev/null; do
+  # The same look Orca takes itself: a process of this user named orca.
+  while pgrep -u "$(id -u)" -x orca >/dev/null; do
     ((waited == 0)) && echo "note: another Orca of this user runs; waiting until it ends"
     ((waited++ < 600)) || return 0
     sleep 1
