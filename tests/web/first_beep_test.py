@@ -2,7 +2,8 @@
 """The page's sound in a headless Chromium that lets sound play only after
 a touch, as browsers do by default: the audio is made before the first
 touch, outside any event, and plays nothing until the player touches the
-page; the first wrong touch beeps, and is heard."""
+page; the first wrong touch beeps, and is heard. The rehearsal of the first
+events made at the same idle moment shows and plays nothing."""
 import os
 import unittest
 
@@ -92,6 +93,27 @@ class FirstBeep(SiteTestCase):
         self.assertEqual(value(self.driver, 'wrong-touches'), '1')
         self.assertEqual(self.driver.execute_script('return window.beeps'), 1)
         self.assertEqual(audio(self.driver)['tones'], ['running'])
+
+    def test_the_rehearsal_at_idle_shows_nothing_and_is_silent(self):
+        # Once idle, the module rehearses the first events on a game of its
+        # own; played again on a running game whose audio is awake, it
+        # changes nothing on the page, says nothing and does not beep.
+        open_page(self.driver, self.site.url)
+        self.wait_for_audio()
+        click(self.driver, facts()['buttons']['set_up'])
+        settle = 'setTimeout(arguments[0], 200)'  # past the live region's wait
+        self.driver.execute_async_script(settle)
+        page = ('return [document.querySelector("main").outerHTML,'
+                ' ...["puzzle-number", "wrong-touches"].map((id) => document.getElementById(id).value)]')
+        before = self.driver.execute_script(page)
+        self.driver.execute_script('Module._irotsumi_rehearse()')
+        self.driver.execute_async_script(settle)
+        self.assertEqual(self.driver.execute_script(page), before)
+        self.assertEqual(self.driver.execute_script('return window.beeps'), 0)
+        self.assertEqual(audio(self.driver)['tones'], [])
+        # The page's own clock still runs.
+        shown = value(self.driver, 'time')
+        wait_until(self.driver, lambda d: value(d, 'time') != shown)
 
 
 if __name__ == '__main__':

@@ -246,6 +246,13 @@ std::string PageCss(const std::string& font_file) {
       ".cell:focus-visible,.box:focus-visible{outline:2px solid #000;outline-offset:0;"
       "box-shadow:0 0 0 4px #fff;z-index:1;forced-color-adjust:none;}\n"
       ".cell:focus-visible+.swatch{z-index:2;}\n"
+      // The board and the palette each paint as one: a tick that rewrites
+      // the time box repaints the window without walking the board's many
+      // boxes one by one. Nothing else lies within a focus ring of them, so
+      // the ring still shows above all it touches.
+      "#" +
+      std::string(controls::Board) + ",#" + std::string(controls::Palette) +
+      "{isolation:isolate;}\n"
       ".cell:focus:not(:focus-visible),.box:focus:not(:focus-visible){outline:none;}\n"
       // Read by screen readers, shown nowhere.
       "#" +

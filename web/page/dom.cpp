@@ -4,41 +4,53 @@
 
 // The page's side, in page_library.js.
 extern "C" {
-void irotsumi_set_value(const char* id, const char* text);
-void irotsumi_set_text(const char* id, const char* text);
-void irotsumi_set_background(const char* id, const char* css_colour);
-void irotsumi_set_shown(const char* id, int shown);
-void irotsumi_set_name(const char* id, const char* name);
+int irotsumi_keep(const char* id);
+void irotsumi_set_value(int box, const char* text);
+void irotsumi_set_text(int label, const char* text);
+void irotsumi_show_box(int box, const char* css_colour, const char* name);
+void irotsumi_show_swatch(int swatch, const char* css_colour, int shown);
 void irotsumi_run_clock(int interval);
 void irotsumi_beep();
 void irotsumi_announce(const char* id, const char* text);
 }
 
 namespace irotsumi::page {
+namespace {
 
-void SetValue(const std::string& id, const std::string& text) {
-  irotsumi_set_value(id.c_str(), text.c_str());
+bool dropped = false;
+
+}  // namespace
+
+WritesDropped::WritesDropped() {
+  dropped = true;
 }
-void SetText(const std::string& id, const std::string& text) {
-  irotsumi_set_text(id.c_str(), text.c_str());
+WritesDropped::~WritesDropped() {
+  dropped = false;
 }
-void SetBackground(const std::string& id, const std::string& css_colour) {
-  irotsumi_set_background(id.c_str(), css_colour.c_str());
+
+Element Keep(const std::string& id) {
+  return dropped ? -1 : irotsumi_keep(id.c_str());
 }
-void SetShown(const std::string& id, bool shown) {
-  irotsumi_set_shown(id.c_str(), shown ? 1 : 0);
+void SetValue(Element box, const std::string& text) {
+  if (!dropped) irotsumi_set_value(box, text.c_str());
 }
-void SetName(const std::string& id, const std::string& name) {
-  irotsumi_set_name(id.c_str(), name.c_str());
+void SetText(Element label, const std::string& text) {
+  if (!dropped) irotsumi_set_text(label, text.c_str());
+}
+void ShowBox(Element box, const char* css_colour, const char* name) {
+  if (!dropped) irotsumi_show_box(box, css_colour, name);
+}
+void ShowSwatch(Element swatch, const char* css_colour, std::optional<bool> shown) {
+  if (!dropped) irotsumi_show_swatch(swatch, css_colour, shown ? (*shown ? 1 : 0) : -1);
 }
 void RunClock(int interval) {
-  irotsumi_run_clock(interval);
+  if (!dropped) irotsumi_run_clock(interval);
 }
 void Beep() {
-  irotsumi_beep();
+  if (!dropped) irotsumi_beep();
 }
 void Announce(const std::string& text) {
-  irotsumi_announce(LiveRegionId, text.c_str());
+  if (!dropped) irotsumi_announce(LiveRegionId, text.c_str());
 }
 
 }  // namespace irotsumi::page

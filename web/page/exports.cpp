@@ -5,6 +5,7 @@
 
 #include "design/control_designs.h"
 #include "page_game.h"
+#include "rehearsal.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ extern "C" {
 
 EMSCRIPTEN_KEEPALIVE void irotsumi_start() {
   TheGame().Start();
+}
+EMSCRIPTEN_KEEPALIVE void irotsumi_rehearse() {
+  irotsumi::page::Rehearse();
 }
 EMSCRIPTEN_KEEPALIVE void irotsumi_click_set_up() {
   TheGame().ClickSetUp();

@@ -67,10 +67,15 @@ if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
 Module.onRuntimeInitialized = () => {
   irotsumiBind();
   Module._irotsumi_start();
-  // Once the frame that shows the game is drawn, at the first idle moment
-  // after it: an idle moment before that frame would delay it.
-  const whenIdle = 'requestIdleCallback' in window
-    ? () => requestIdleCallback(irotsumiMakeAudio, {timeout: 2000})
-    : () => setTimeout(irotsumiMakeAudio, 500);
+  // Once the frame that shows the game is drawn, at the first idle moments
+  // after it: an idle moment before that frame would delay it. The module
+  // first rehearses the first events, which compiles their code.
+  const idle = (work) => 'requestIdleCallback' in window
+    ? requestIdleCallback(work, {timeout: 2000})
+    : setTimeout(work, 500);
+  const whenIdle = () => {
+    idle(() => Module._irotsumi_rehearse());
+    idle(irotsumiMakeAudio);
+  };
   requestAnimationFrame(() => setTimeout(whenIdle, 0));
 };

@@ -4,7 +4,6 @@
 #include "design/control_designs.h"
 #include "design/screen_change.h"
 #include "design/spoken_texts.h"
-#include "dom.h"
 #include "page_elements.h"
 
 namespace irotsumi::page {
@@ -15,13 +14,31 @@ void SayStepped(const StepOutcome& outcome, const FormModel& form) {
   if (outcome.Stepped) Announce(spoken::PuzzleNumberStepped(form.PuzzleNumberText));
 }
 
+// The text to write where it differs from what was written last, which it
+// then becomes; null where it is the same.
+const char* Changed(std::string& written, std::string text) {
+  if (written == text) return nullptr;
+  written = std::move(text);
+  return written.c_str();
+}
+
 }  // namespace
 
 void PageGame::Start() {
+  for (CellIndex cell = 0; cell < CellCount; ++cell) {
+    cells_[cell].element = Keep(CellId(cell));
+    swatches_[cell].element = Keep(SwatchId(cell));
+  }
+  for (const PaletteSlot slot : PaletteSlots)
+    palette_[BoxOfSlot(slot)].element = Keep(PaletteBoxId(slot));
+  for (const design::TextBox& box : design::TextBoxes)
+    text_boxes_[design::IndexOf(box.shows)] = Keep(TextBoxId(box.shows));
+  status_ = Keep(StatusId);
+
   for (CellIndex cell = 0; cell < CellCount; ++cell) ShowCell(cell);
   for (const PaletteSlot slot : PaletteSlots) ShowPaletteBox(slot);
   for (const design::TextBox& box : design::TextBoxes)
-    SetValue(TextBoxId(box.shows), show_.TextShown(box.shows));
+    SetValue(text_boxes_[design::IndexOf(box.shows)], show_.TextShown(box.shows));
   Apply(game_.Load());
 }
 
@@ -82,8 +99,8 @@ void PageGame::Apply(const Outcome& outcome) {
   if (change.selection) ShowPaletteBox(SelectionSlot);
   for (const design::TextBox& box : design::TextBoxes)
     if (const auto& text = change.texts[design::IndexOf(box.shows)])
-      SetValue(TextBoxId(box.shows), *text);
-  if (change.status) SetText(StatusId, *change.status);
+      SetValue(text_boxes_[design::IndexOf(box.shows)], *text);
+  if (change.status) SetText(status_, *change.status);
   if (change.timer) RunClock(*change.timer);
   // The live region reads the text once the page is idle; the names that
   // changed with it are not read out, so nothing has to wait for them.
@@ -96,16 +113,28 @@ void PageGame::Beep() {
 
 void PageGame::ShowCell(CellIndex cell) {
   const FormModel& form = game_.Form();
-  SetBackground(CellId(cell), CssColour(form.CellColour[cell]));
-  SetBackground(SwatchId(cell), CssColour(form.AnswerColour[cell]));
-  SetShown(SwatchId(cell), form.AnswerVisible[cell]);
-  SetName(CellId(cell), spoken::CellName(form, cell));
+  BoxShown& shown = cells_[cell];
+  const char* colour = Changed(shown.colour, CssColour(form.CellColour[cell]));
+  const char* name = Changed(shown.name, spoken::CellName(form, cell));
+  if (colour || name) ShowBox(shown.element, colour, name);
+  // A hidden swatch is given its colour when it shows: a new puzzle's
+  // answers then cost its first touch no style of their own.
+  SwatchShown& swatch = swatches_[cell];
+  const bool visible = form.AnswerVisible[cell];
+  const char* answer =
+      visible ? Changed(swatch.colour, CssColour(form.AnswerColour[cell])) : nullptr;
+  const bool toggled = swatch.shown != visible;
+  swatch.shown = visible;
+  if (answer || toggled)
+    ShowSwatch(swatch.element, answer, toggled ? std::optional(visible) : std::nullopt);
 }
 
 void PageGame::ShowPaletteBox(PaletteSlot slot) {
   const ColourValue colour = game_.Form().PaletteColour[slot];
-  SetBackground(PaletteBoxId(slot), CssColour(colour));
-  SetName(PaletteBoxId(slot), spoken::PaletteBoxName(slot, colour));
+  BoxShown& shown = palette_[BoxOfSlot(slot)];
+  const char* css = Changed(shown.colour, CssColour(colour));
+  const char* name = Changed(shown.name, spoken::PaletteBoxName(slot, colour));
+  if (css || name) ShowBox(shown.element, css, name);
 }
 
 }  // namespace irotsumi::page

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
+#include "design/control_designs.h"
 #include "design/show_step.h"
+#include "dom.h"
 #include "rules/game.h"
 
 namespace irotsumi::page {
@@ -38,6 +42,24 @@ class PageGame final : private BeepService {
   Game game_{*this};
   // What the boxes show, and each event's change on screen.
   ShowStep show_{game_.Form()};
+
+  // The elements written to, and what was last written to each, so that a
+  // write that would change nothing is not made (empty: nothing yet).
+  struct BoxShown {
+    Element element = 0;
+    std::string colour;
+    std::string name;
+  };
+  struct SwatchShown {
+    Element element = 0;
+    std::string colour;
+    std::optional<bool> shown;
+  };
+  std::array<BoxShown, CellCount> cells_;
+  std::array<SwatchShown, CellCount> swatches_;
+  std::array<BoxShown, PaletteBoxCount> palette_;
+  std::array<Element, design::TextBoxCount> text_boxes_{};
+  Element status_ = 0;
 };
 
 }  // namespace irotsumi::page

@@ -1,22 +1,32 @@
 // The page's side of what the game's module asks of it (dom.h): writes to
 // the document, the clock and the beep.
 mergeInto(LibraryManager.library, {
-  irotsumi_set_value: function (id, text) {
-    const box = document.getElementById(UTF8ToString(id));
+  // The elements the module writes to, each looked up once; the module
+  // names them by their place here.
+  irotsumi_keep: function (id) {
+    const kept = (Module.kept ??= []);
+    kept.push(document.getElementById(UTF8ToString(id)));
+    return kept.length - 1;
+  },
+  irotsumi_set_value: function (box, text) {
+    const element = Module.kept[box];
     const value = UTF8ToString(text);
-    if (box.value !== value) box.value = value;
+    if (element.value !== value) element.value = value;
   },
-  irotsumi_set_text: function (id, text) {
-    document.getElementById(UTF8ToString(id)).textContent = UTF8ToString(text);
+  irotsumi_set_text: function (label, text) {
+    Module.kept[label].textContent = UTF8ToString(text);
   },
-  irotsumi_set_background: function (id, colour) {
-    document.getElementById(UTF8ToString(id)).style.backgroundColor = UTF8ToString(colour);
+  // A null pointer leaves its part as it is.
+  irotsumi_show_box: function (box, colour, name) {
+    const element = Module.kept[box];
+    if (colour) element.style.backgroundColor = UTF8ToString(colour);
+    if (name) element.setAttribute('aria-label', UTF8ToString(name));
   },
-  irotsumi_set_shown: function (id, shown) {
-    document.getElementById(UTF8ToString(id)).hidden = !shown;
-  },
-  irotsumi_set_name: function (id, name) {
-    document.getElementById(UTF8ToString(id)).setAttribute('aria-label', UTF8ToString(name));
+  // `shown`: 1 shown, 0 hidden, -1 as it is.
+  irotsumi_show_swatch: function (swatch, colour, shown) {
+    const element = Module.kept[swatch];
+    if (colour) element.style.backgroundColor = UTF8ToString(colour);
+    if (shown >= 0) element.hidden = !shown;
   },
   // One tick a second while the clock runs; a tick the browser delivers
   // late or drops is not made up.
