@@ -353,6 +353,15 @@ class ScreenReaders(PageTest):
         wait_until(self.driver, lambda d: '1' in text(d, 'announcements') and
                    text(d, 'announcements') != facts()['first_set_up_announcement'], 5)
 
+    def test_a_click_with_no_press_before_it_chooses_its_box(self):
+        # A screen reader's click may come as a mouse click with no pointer
+        # (Firefox's click action), after the mouse chose another colour.
+        choose(self.driver, 0)
+        self.driver.execute_script(
+            "document.getElementById('palette1').dispatchEvent("
+            "new MouseEvent('click', {bubbles: true, detail: 1}))")
+        self.assertEqual(background(self.driver, 'palette9'), background(self.driver, 'palette1'))
+
 
 class Privacy(PageTest):
     def test_nothing_kept_and_nothing_asked_of_other_origins(self):
