@@ -224,7 +224,7 @@ std::string PageCss(const std::string& font_file) {
       // desktop's, dark ones too.
       ":root{color-scheme:light dark;}\n"
       "body{margin:0;background:Canvas;color:CanvasText;overflow:hidden;}\n"
-      "#window{position:fixed;left:0;top:0;transform-origin:0 0;overflow:hidden;" +
+      "#window{position:fixed;left:0;top:0;overflow:hidden;" +
       std::string("width:") + Px(design::WindowSize.width) +
       ";height:" + Px(design::WindowSize.height) +
       ";font-family:\"IPAPGothic\",sans-serif;}\n"
